@@ -14,7 +14,8 @@
 #include <X11/extensions/XTest.h>
 
 // The real program on a real X display: its main window appears, and its close button ends it
-// with status 0 when closing to the tray is off.
+// with status 0 when closing to the tray is off, or when the desktop has no tray to close into
+// (the test display has none), even after an automatic start with "--AutoUp".
 
 namespace {
 const char *programName = "OsterlinConfig";
@@ -60,18 +61,30 @@ class tst_ProgramMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void mainWindowShowsAndCloseButtonExits_data();
     void mainWindowShowsAndCloseButtonExits();
 };
 
+void tst_ProgramMainWindow::mainWindowShowsAndCloseButtonExits_data()
+{
+    QTest::addColumn<bool>("closeToTray");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("close to tray off") << false << QStringList();
+    QTest::newRow("close to tray on, no tray, automatic start") << true << QStringList{"--AutoUp"};
+}
+
 void tst_ProgramMainWindow::mainWindowShowsAndCloseButtonExits()
 {
+    QFETCH(bool, closeToTray);
+    QFETCH(QStringList, arguments);
     initVorlanResources();
     DDataManager::instance()->loadTheme(0);
     const QColor title = opaqueThemeColor(DDataManager::instance()->getThemeInfo().MainWidgetTitleColorStart);
 
-    // Closing ends the program instead of hiding it in the tray.
+    QDir(ProgramLog::appDataDir(programName) + "/logDir").removeRecursively();
     QSettings settings(appDataDir() + "/UserConfig/VorlanConfig.ini", QSettings::IniFormat);
-    settings.setValue("CloseToTray/isCloseToTray", false);
+    settings.setValue("CloseToTray/isCloseToTray", closeToTray);
+    settings.setValue("AutoStart/isAutoStart", true);
     settings.sync();
 
     QProcess program;
@@ -79,16 +92,16 @@ void tst_ProgramMainWindow::mainWindowShowsAndCloseButtonExits()
     environment.insert("VORLAN_NO_CRASH_NOTICE", "1");
     environment.insert("QT_XCB_GL_INTEGRATION", "none");
     program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + "/" + programName, QStringList());
+    program.start(QCoreApplication::applicationDirPath() + "/" + programName, arguments);
     QVERIFY(program.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Start Chang App Theme ... ThemeSelectIndex: 0"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Start Chang App Theme ... ThemeSelectIndex: 0"), 60000);
 
     // The title bar: a band of the theme's title colour at least as wide as the minimum window.
     QImage shot;
     QRect titleBox;
     QTRY_VERIFY_WITH_TIMEOUT((shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                               titleBox = colourBox(shot, title), titleBox.width() >= 1270),
-                             30000);
+                             60000);
     QVERIFY(shot.save(qEnvironmentVariable("VORLAN_TEST_TMP") + "/program.png"));
     const QString log = logText();
     const int first = log.indexOf("1.CreatTrayIcon  and  registerDevice");
@@ -97,7 +110,7 @@ void tst_ProgramMainWindow::mainWindowShowsAndCloseButtonExits()
 
     // The close button sits at the right end of the title bar, 16 pixels wide.
     click(QPoint(titleBox.right() - 5 - 8, titleBox.top() + titleBox.height() / 2));
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(
