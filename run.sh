@@ -9,7 +9,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 ./scripts/install-deps.sh
 build="$top/build-release"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORLAN_TESTS=OFF >/dev/null
+./scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=Release -DVORLAN_TESTS=OFF
 cmake --build "$build" -j"$(nproc)"
 
 # Without a real supported keyboard, the simulator serves the demo models.

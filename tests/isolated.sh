@@ -1,11 +1,61 @@
 #!/usr/bin/env bash
 # Runs one test with a fresh home and XDG folders, removed afterwards.
+#   isolated.sh [--display] <test> [arguments...]
+# With VORLAN_TEST_DISPLAY set, a test that needs a display (--display, given for the x11 and e2e
+# labels) gets an X server of its own, so such tests can run side by side:
+#   openbox  a private Xvfb under the openbox window manager, as users have one
+#   bare     a private Xvfb without a window manager
 set -u
+needs_display=0
+if [[ "${1:-}" == --display ]]; then
+    needs_display=1
+    shift
+fi
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorlan-test.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+xvfb_pid=""
+cleanup() {
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
 mkdir -p "$tmp/home" "$tmp/data" "$tmp/config" "$tmp/runtime" "$tmp/cache"
 chmod 700 "$tmp/runtime"
 export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" \
        XDG_RUNTIME_DIR="$tmp/runtime" XDG_CACHE_HOME="$tmp/cache" VORLAN_TEST_TMP="$tmp"
 unset VORLAN_SIM_DIR
-"$@"
+
+mode=${VORLAN_TEST_DISPLAY:-}
+if [[ -z "$mode" || $needs_display == 0 ]]; then
+    "$@"
+    exit $?
+fi
+if [[ "$mode" != openbox && "$mode" != bare ]]; then
+    echo "isolated.sh: VORLAN_TEST_DISPLAY must be openbox or bare, not '$mode'" >&2
+    exit 1
+fi
+# Xvfb picks a free display number and writes it once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [[ -s "$tmp/display" ]] && break
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "isolated.sh: Xvfb did not start:" >&2
+        cat "$tmp/xvfb.log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+if [[ ! -s "$tmp/display" ]]; then
+    echo "isolated.sh: Xvfb gave no display within 10 s" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+unset XAUTHORITY
+if [[ "$mode" == openbox ]]; then
+    "$(dirname "$0")/../scripts/with-openbox.sh" "$@"
+else
+    "$@"
+fi
