@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 
 #include "sdk/store/VorlanXml.h"
+#include "ui/mainwidget/devicePage/download/BoundMacroCopy.h"
 
 #include <QDebug>
 
@@ -53,8 +54,19 @@ bool KeyOperateStore::store(const char *path, int profileIndex, int keyDec, cons
     return stored;
 }
 
-void KeyOperateStore::remove(const char *path, int profileIndex, int keyDec, const QByteArray &keyName)
+bool KeyOperateStore::remove(const char *path, int profileIndex, int keyDec, const QByteArray &keyName,
+                             int boundMacroToDrop)
 {
-    CVorlanXML_DeleteProFileMacroWithKeyInfoItem(path, QByteArray::number(profileIndex).constData(),
-                                                 QByteArray::number(keyDec).constData(), keyName.constData());
+    VorlanXmlBatch batch;
+    // A profile without the copy has nothing to drop: the entry's delete alone decides.
+    if (boundMacroToDrop >= 0)
+        BoundMacroCopy::remove(QString::fromLocal8Bit(path), profileIndex, boundMacroToDrop);
+    const bool removed =
+        CVorlanXML_DeleteProFileMacroWithKeyInfoItem(path, QByteArray::number(profileIndex).constData(),
+                                                     QByteArray::number(keyDec).constData(), keyName.constData())
+        && batch.commit();
+    if (!removed)
+        qDebug().noquote() << "Key operation: could not remove key" << keyDec << "from profile" << profileIndex << "of"
+                           << path;
+    return removed;
 }

@@ -20,5 +20,8 @@ public:
     // not take the entry.
     static bool store(const char *path, int profileIndex, int keyDec, const QString &keyName, int operateType,
                       const QByteArray &count, const QByteArray &mode, const QByteArray &value);
-    static void remove(const char *path, int profileIndex, int keyDec, const QByteArray &keyName);
+    // Removes the key's entry and, when boundMacroToDrop is a macro index, the profile's copy of that
+    // macro, in one write. False, logged, when the file still holds the entry.
+    static bool remove(const char *path, int profileIndex, int keyDec, const QByteArray &keyName,
+                       int boundMacroToDrop = -1);
 };

@@ -1,5 +1,7 @@
 #include "app/DDataManager.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/KeyPageFixture.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/MacroFileFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DMacroCmdPage.h"
@@ -22,6 +24,7 @@ private slots:
     void okRemovesTheEntryOfAKeyWithAnyName_data();
     void okRemovesTheEntryOfAKeyWithAnyName();
     void boundMacroCopyLivesWithTheKeysBoundToIt();
+    void resetIsOneWriteAndAFailedOneKeepsKeyAndCopy();
 
 private:
     QByteArray profileBytes() const;
@@ -163,6 +166,38 @@ void tst_DResetDefaultPage::boundMacroCopyLivesWithTheKeysBoundToIt()
     pressDefault(41);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString());
     QCOMPARE(MacroFileFixture::copyCodes(profile, 2, 3), QStringList({"7:down", "7:up"}));
+}
+
+void tst_DResetDefaultPage::resetIsOneWriteAndAFailedOneKeepsKeyAndCopy()
+{
+    const QByteArray profile = m_fixture->path(KeyPageFixture::DefaultLayer);
+    m_macros->setMacro(3, "Third", {6});
+    bindMacro(4, 3);
+    const QByteArray before = profileBytes();
+    QSignalSpy failed(m_page, &DResetDefaultPage::sigCustomKeyInfoSaveFailed);
+    QSignalSpy updated(m_page, &DResetDefaultPage::sigShoudUpdateKeyboard);
+    QSignalSpy succeeded(m_page, &DResetDefaultPage::sigCustomKeyInfoSaveSuccessful);
+    {
+        const DailyLogCapture log;
+        const StoreWriteFault full(1);
+        pressDefault(4);
+        QCOMPARE(full.writes(), 1);
+        QVERIFY2(log.text().contains("Key operation: could not remove key 4 from profile 2 of " + profile),
+                 qPrintable(log.text()));
+    }
+    QCOMPARE(profileBytes(), before);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0), QList<QVariant>({10, 1}));
+    QCOMPARE(updated.size(), 0);
+    QCOMPARE(succeeded.size(), 0);
+
+    // The entry and the copy go in one write.
+    const StoreWriteFault counter(1000);
+    pressDefault(4);
+    QCOMPARE(counter.writes(), 1);
+    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 4), QString());
+    QVERIFY(!MacroFileFixture::hasCopy(profile, 2, 3));
+    QCOMPARE(succeeded.size(), 1);
 }
 
 QTEST_MAIN(tst_DResetDefaultPage)
