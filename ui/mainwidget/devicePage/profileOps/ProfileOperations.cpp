@@ -4,6 +4,7 @@
 #include "sdk/store/VorlanXml.h"
 #include "ui/mainwidget/devicePage/profileOps/MagneticCommands.h"
 #include "ui/mainwidget/devicePage/profileOps/ProfileDialogProvider.h"
+#include "ui/mainwidget/devicePage/profileOps/ProfileImportFile.h"
 #include "ui/mainwidget/devicePage/profileOps/ProfileRules.h"
 
 #include <QDebug>
@@ -175,6 +176,12 @@ void ProfileOperations::importProfile()
     }
     if (ProfileRules::isAtProfileLimit(listProfiles(m_profileXmlPath))) {
         notice(QObject::tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const QString refusal = ProfileImportFile::refusal(file);
+    if (!refusal.isEmpty()) {
+        qDebug().noquote() << "Profile operations: profile file not imported:" << file << refusal;
+        notice(QObject::tr("Import profile failed"));
         return;
     }
     const QByteArray importPath = file.toLocal8Bit();
