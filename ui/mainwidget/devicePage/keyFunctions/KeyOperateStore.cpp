@@ -34,7 +34,8 @@ int KeyOperateStore::storedType(const KeyOperateInfo &info)
 }
 
 bool KeyOperateStore::store(const char *path, int profileIndex, int keyDec, const QString &keyName, int operateType,
-                            const QByteArray &count, const QByteArray &mode, const QByteArray &value)
+                            const QByteArray &count, const QByteArray &mode, const QByteArray &value,
+                            const std::function<bool()> &alongside)
 {
     const QByteArray index = QByteArray::number(profileIndex);
     const QByteArray key = QByteArray::number(keyDec);
@@ -44,9 +45,10 @@ bool KeyOperateStore::store(const char *path, int profileIndex, int keyDec, cons
     VorlanXmlBatch batch;
     CVorlanXML_DeleteProFileMacroWithKeyInfoItem(path, index.constData(), key.constData(), name.constData());
     const bool stored =
-        CVorlanXML_AddProFileMacroWithKeyInfoItem(path, index.constData(), key.constData(), name.constData(),
-                                                  QByteArray::number(operateType).constData(), count.constData(),
-                                                  mode.constData(), value.constData())
+        (!alongside || alongside())
+        && CVorlanXML_AddProFileMacroWithKeyInfoItem(path, index.constData(), key.constData(), name.constData(),
+                                                     QByteArray::number(operateType).constData(), count.constData(),
+                                                     mode.constData(), value.constData())
         && batch.commit();
     if (!stored)
         qWarning().noquote() << "Key operation: could not store key" << keyDec << "in profile" << profileIndex << "of"

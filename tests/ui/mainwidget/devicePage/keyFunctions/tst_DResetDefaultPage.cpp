@@ -25,10 +25,12 @@ private slots:
     void okRemovesTheEntryOfAKeyWithAnyName();
     void boundMacroCopyLivesWithTheKeysBoundToIt();
     void resetIsOneWriteAndAFailedOneKeepsKeyAndCopy();
+    void firstBindingAndItsCopyAreOneWrite();
 
 private:
     QByteArray profileBytes() const;
     void pressDefault(int keyCode);
+    void chooseMacro(int keyCode, int macroIndex);
     void bindMacro(int keyCode, int macroIndex);
 
     KeyPageFixture *m_fixture = nullptr;
@@ -66,7 +68,7 @@ void tst_DResetDefaultPage::pressDefault(int keyCode)
     QTest::mouseClick(m_page->findChild<QPushButton *>("pushButton_OK"), Qt::LeftButton);
 }
 
-void tst_DResetDefaultPage::bindMacro(int keyCode, int macroIndex)
+void tst_DResetDefaultPage::chooseMacro(int keyCode, int macroIndex)
 {
     DDataManager::instance()->setCurrentKey(keyCode, QString::number(keyCode));
     m_macroPage->loadCurrentKeyInfo();
@@ -75,6 +77,11 @@ void tst_DResetDefaultPage::bindMacro(int keyCode, int macroIndex)
     QVERIFY(place >= 0);
     list->setCurrentIndex(place);
     emit list->activated(place);
+}
+
+void tst_DResetDefaultPage::bindMacro(int keyCode, int macroIndex)
+{
+    chooseMacro(keyCode, macroIndex);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, keyCode), QString("1:%1").arg(macroIndex));
 }
 
@@ -197,6 +204,28 @@ void tst_DResetDefaultPage::resetIsOneWriteAndAFailedOneKeepsKeyAndCopy()
     QCOMPARE(counter.writes(), 1);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 4), QString());
     QVERIFY(!MacroFileFixture::hasCopy(profile, 2, 3));
+    QCOMPARE(succeeded.size(), 1);
+}
+
+void tst_DResetDefaultPage::firstBindingAndItsCopyAreOneWrite()
+{
+    const QByteArray profile = m_fixture->path(KeyPageFixture::DefaultLayer);
+    m_macros->setMacro(3, "Third", {6});
+    const QByteArray before = profileBytes();
+    QSignalSpy succeeded(m_macroPage, &DMacroCmdPage::sigCustomKeyInfoSaveSuccessful);
+    {
+        const StoreWriteFault full(1);
+        chooseMacro(4, 3);
+        QCOMPARE(full.writes(), 1);
+    }
+    // Neither the key nor the copy: never a key bound without its copy.
+    QCOMPARE(profileBytes(), before);
+    QCOMPARE(succeeded.size(), 0);
+
+    const StoreWriteFault counter(1000);
+    bindMacro(4, 3);
+    QCOMPARE(counter.writes(), 1);
+    QCOMPARE(MacroFileFixture::copyCodes(profile, 2, 3), QStringList({"6:down", "6:up"}));
     QCOMPARE(succeeded.size(), 1);
 }
 
