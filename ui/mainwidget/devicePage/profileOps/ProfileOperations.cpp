@@ -156,9 +156,17 @@ void ProfileOperations::exportProfile()
         return;
     }
     const QByteArray exportPath = (folder + QLatin1Char('/') + ProfileRules::exportFileName(*name)).toLocal8Bit();
-    if (!QFileInfo(QString::fromLocal8Bit(exportPath)).isFile())
-        CVorlanXML_CreateXMLFile(exportPath.constData());
-    if (CVorlanXML_ProFileExport(m_profileXmlPath.constData(), exportPath.constData(), indexText().constData(), 0))
+    bool exported = false;
+    {
+        // A new export file comes with its profile or not at all.
+        VorlanXmlBatch batch;
+        if (!QFileInfo(QString::fromLocal8Bit(exportPath)).isFile())
+            CVorlanXML_CreateXMLFile(exportPath.constData());
+        exported =
+            CVorlanXML_ProFileExport(m_profileXmlPath.constData(), exportPath.constData(), indexText().constData(), 0)
+            && batch.commit();
+    }
+    if (stored(exported, "export", indexText(), exportPath))
         notice(QObject::tr("Export profile successful"));
     else
         notice(QObject::tr("Export profile failed"));

@@ -3,6 +3,7 @@
 #include "sdk/store/VorlanXml.h"
 #include "tests/support/DailyLogCapture.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/mainwidget/devicePage/profileOps/SimLink.h"
 #include "ui/mainwidget/devicePage/profileOps/MagneticCommands.h"
 #include "ui/mainwidget/devicePage/profileOps/ProfileDialogProvider.h"
@@ -118,6 +119,7 @@ private slots:
     void deleteKeepsTheLastProfile();
     void exportImportRoundTripWithHostileName();
     void cancelledDialogsChangeNothing();
+    void exportIntoANewFileIsOneWrite();
     void importRefusesFilesNoProfileFileCanBe_data();
     void importRefusesFilesNoProfileFileCanBe();
     void renameRefusesEmptyName();
@@ -251,6 +253,31 @@ void tst_ProfileOperations::exportImportRoundTripWithHostileName()
     QCOMPARE(QString::fromUtf8(info.name), hostile);
     QCOMPARE(importer.profileIndex(), 1);
     QVERIFY(m_dialogs.captions.contains(QStringLiteral("Profile files(*.xml)")));
+}
+
+void tst_ProfileOperations::exportIntoANewFileIsOneWrite()
+{
+    const QByteArray source = layerFile(QStringLiteral("export-new.xml"), {1, 2});
+    const QString folder = qEnvironmentVariable("VORLAN_TEST_TMP") + QStringLiteral("/exports-new");
+    QVERIFY(QDir().mkpath(folder));
+    ProfileOperations exporter(&m_dialogs, nullptr);
+    exporter.setProfile(source, 2);
+    QSignalSpy notices(&exporter, &ProfileOperations::sigNotice);
+    m_dialogs.folder = folder;
+    {
+        const StoreWriteFault full(1);
+        exporter.exportProfile();
+        QCOMPARE(full.writes(), 1);
+    }
+    // No empty store file is left behind.
+    QCOMPARE(noticeText(notices), QStringLiteral("Export profile failed"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+
+    const StoreWriteFault counter(1000);
+    exporter.exportProfile();
+    QCOMPARE(counter.writes(), 1);
+    QCOMPARE(noticeText(notices), QStringLiteral("Export profile successful"));
+    QCOMPARE(indices(QFile::encodeName(folder + QStringLiteral("/Profile2.xml"))), QList<int>{2});
 }
 
 void tst_ProfileOperations::importRefusesFilesNoProfileFileCanBe_data()
