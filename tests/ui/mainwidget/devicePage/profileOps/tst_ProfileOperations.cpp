@@ -119,7 +119,6 @@ private slots:
     void deleteKeepsTheLastProfile();
     void exportImportRoundTripWithHostileName();
     void cancelledDialogsChangeNothing();
-    void exportIntoANewFileIsOneWrite();
     void importRefusesFilesNoProfileFileCanBe_data();
     void importRefusesFilesNoProfileFileCanBe();
     void renameRefusesEmptyName();
@@ -227,7 +226,20 @@ void tst_ProfileOperations::exportImportRoundTripWithHostileName()
     QVERIFY(exporter.renameProfile(hostile));
 
     m_dialogs.folder = folder;
-    exporter.exportProfile();
+    {
+        // A full disk: no empty store file is left behind.
+        const StoreWriteFault full(1);
+        exporter.exportProfile();
+        QCOMPARE(full.writes(), 1);
+    }
+    QCOMPARE(noticeText(exportNotices), QStringLiteral("Export profile failed"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    {
+        // The new file comes with its profile in one write.
+        const StoreWriteFault counter(1000);
+        exporter.exportProfile();
+        QCOMPARE(counter.writes(), 1);
+    }
     QCOMPARE(noticeText(exportNotices), QStringLiteral("Export profile successful"));
     exporter.exportProfile(); // the existing file is reused
     QCOMPARE(noticeText(exportNotices), QStringLiteral("Export profile successful"));
@@ -253,31 +265,6 @@ void tst_ProfileOperations::exportImportRoundTripWithHostileName()
     QCOMPARE(QString::fromUtf8(info.name), hostile);
     QCOMPARE(importer.profileIndex(), 1);
     QVERIFY(m_dialogs.captions.contains(QStringLiteral("Profile files(*.xml)")));
-}
-
-void tst_ProfileOperations::exportIntoANewFileIsOneWrite()
-{
-    const QByteArray source = layerFile(QStringLiteral("export-new.xml"), {1, 2});
-    const QString folder = qEnvironmentVariable("VORLAN_TEST_TMP") + QStringLiteral("/exports-new");
-    QVERIFY(QDir().mkpath(folder));
-    ProfileOperations exporter(&m_dialogs, nullptr);
-    exporter.setProfile(source, 2);
-    QSignalSpy notices(&exporter, &ProfileOperations::sigNotice);
-    m_dialogs.folder = folder;
-    {
-        const StoreWriteFault full(1);
-        exporter.exportProfile();
-        QCOMPARE(full.writes(), 1);
-    }
-    // No empty store file is left behind.
-    QCOMPARE(noticeText(notices), QStringLiteral("Export profile failed"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
-
-    const StoreWriteFault counter(1000);
-    exporter.exportProfile();
-    QCOMPARE(counter.writes(), 1);
-    QCOMPARE(noticeText(notices), QStringLiteral("Export profile successful"));
-    QCOMPARE(indices(QFile::encodeName(folder + QStringLiteral("/Profile2.xml"))), QList<int>{2});
 }
 
 void tst_ProfileOperations::importRefusesFilesNoProfileFileCanBe_data()
