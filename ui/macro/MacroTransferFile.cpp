@@ -204,16 +204,16 @@ ReadResult read(const QString &path)
                 notImported.arg(path, QStringLiteral("more than %1 events").arg(OnboardMacroImage::maxEvents)));
         const Fault fault = eventFault(event, number);
         if (!fault.reason.isEmpty())
-            return refuse(fault.reason,
-                          notImported.arg(path, QStringLiteral("event %1: %2").arg(number).arg(fault.detail)));
+            return refuse(
+                fault.reason,
+                notImported.arg(path, QStringLiteral("event %1: %2").arg(QString::number(number), fault.detail)));
         result.events.append(event);
     }
     if (reader.hasError())
         return refuse(QObject::tr("the file is not well-formed XML"),
                       QStringLiteral("error: %1 %2 at line %3, column %4")
-                          .arg(reader.errorString(), path)
-                          .arg(reader.lineNumber())
-                          .arg(reader.columnNumber()));
+                          .arg(reader.errorString(), path, QString::number(reader.lineNumber()),
+                               QString::number(reader.columnNumber())));
     const Fault fault = pairingFault(result.events, &result.unpairedMarks);
     if (!fault.reason.isEmpty())
         return refuse(fault.reason, notImported.arg(path, fault.detail));
