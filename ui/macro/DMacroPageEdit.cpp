@@ -9,8 +9,6 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 const int RowLimit = 40;
@@ -208,28 +206,30 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const QByteArray index = m_currentMacroIndex.toLatin1();
     const QByteArray mark = m_selectedMark.toLatin1();
     const QString selectedCode = codeFor(selected->operateExplain());
-    // The press and its release change together.
-    auto batch = std::make_unique<VorlanXmlBatch>();
-    bool stored = CVorlanXML_UpdateEventItem(m_macroXmlPath, index.constData(), mark.constData(), m_selectedIsUp,
-                                             MacroRecords::fillEvent({selected->mark(), delayText, type, selectedCode,
-                                                                      codeName, selected->operateExplain()}));
-    selected->setData(delayText.toInt(), type, selectedCode.toInt(), codeName, selected->operateExplain());
+    bool stored = false;
+    {
+        // The press and its release change together.
+        VorlanXmlBatch batch;
+        stored = CVorlanXML_UpdateEventItem(m_macroXmlPath, index.constData(), mark.constData(), m_selectedIsUp,
+                                            MacroRecords::fillEvent({selected->mark(), delayText, type, selectedCode,
+                                                                     codeName, selected->operateExplain()}));
+        selected->setData(delayText.toInt(), type, selectedCode.toInt(), codeName, selected->operateExplain());
 
-    for (DCatchKeyAndMouseItem *partner : qAsConst(m_eventRows)) {
-        if (partner == selected || partner->mark() != m_selectedMark
-            || partner->operateExplain() == selected->operateExplain())
-            continue;
-        const QString partnerCode = codeFor(partner->operateExplain());
-        stored =
-            stored
-            && CVorlanXML_UpdateEventItem(m_macroXmlPath, index.constData(), mark.constData(), 1 - m_selectedIsUp,
-                                          MacroRecords::fillEvent({partner->mark(), partner->delay(), type, partnerCode,
-                                                                   codeName, partner->operateExplain()}));
-        partner->setData(partner->delay().toInt(), type, partnerCode.toInt(), codeName, partner->operateExplain());
-        break;
+        for (DCatchKeyAndMouseItem *partner : qAsConst(m_eventRows)) {
+            if (partner == selected || partner->mark() != m_selectedMark
+                || partner->operateExplain() == selected->operateExplain())
+                continue;
+            const QString partnerCode = codeFor(partner->operateExplain());
+            stored = stored
+                     && CVorlanXML_UpdateEventItem(
+                         m_macroXmlPath, index.constData(), mark.constData(), 1 - m_selectedIsUp,
+                         MacroRecords::fillEvent({partner->mark(), partner->delay(), type, partnerCode, codeName,
+                                                  partner->operateExplain()}));
+            partner->setData(partner->delay().toInt(), type, partnerCode.toInt(), codeName, partner->operateExplain());
+            break;
+        }
+        stored = stored && batch.commit();
     }
-    stored = stored && batch->commit();
-    batch.reset();
     if (!stored) {
         showEditNotStored("Modify");
         return;
