@@ -4,6 +4,8 @@
 //    full profiles and as the first profile of a new file, call by call (each call a write) beside
 //    one batch (one write per file), as the program does it;
 //  - a remap's delete and add, call by call beside one batch;
+//  - a colour click in Custom mode: the set's keys cleared and its lit keys added again, call by call
+//    beside one batch (target: 1-3 ms);
 //  - 1000 single-item adds into a file of 10 full profiles, each written at once (target: under 1 s).
 // Run: XmlStoreBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -209,6 +211,35 @@ void BM_RemapDeleteThenAdd(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RemapDeleteThenAdd)->ArgName("batch")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CustomLightSave(benchmark::State &state)
+{
+    const std::string path = fullProfileFile("customlight.xml");
+    const int keys = int(state.range(1));
+    for (auto _ : state) {
+        // The device page stores the whole set: every lit key of the picture.
+        auto batch = batchIf(state);
+        CVorlanXML_ClearProFileCustomLightNode(path.c_str(), "5", "0");
+        for (int key = 0; key < keys; ++key) {
+            CustomLightItemStu item{};
+            xmlstore::copyField(item.keyCode, sizeof(item.keyCode), std::to_string(4 + key).c_str());
+            xmlstore::copyField(item.codeName, sizeof(item.codeName), "K");
+            item.indexX = key / 22;
+            item.indexY = key % 22;
+            item.colorR = 255;
+            item.transparentNum = 255;
+            CVorlanXML_AddProFileCustomLightDataInfo(path.c_str(), "5", "0", item);
+        }
+        commit(batch);
+    }
+}
+BENCHMARK(BM_CustomLightSave)
+    ->ArgNames({"batch", "keys"})
+    ->Args({0, 32})
+    ->Args({1, 32})
+    ->Args({0, 104})
+    ->Args({1, 104})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ThousandSingleAdds(benchmark::State &state)
 {

@@ -2766,6 +2766,54 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>إيقاف التسجيل</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>فشلت العملية</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>فشل استيراد الماكرو: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>تعذّرت الكتابة في ملف الماكرو</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>قيمة في الحدث %1 أطول من حقلها</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>الحدث %1 ليس حدث مفتاح أو ماوس يمكن للوحة المفاتيح تشغيله</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>رمز المفتاح في الحدث %1 لا تستطيع لوحة المفاتيح حمله</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>العلامة %1 ليست ضغطة واحدة يتبعها تحرير واحد</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>تعذّر فتح الملف</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>الملف أكبر مما يمكن أن يكون عليه ملف ماكرو</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>يحتوي الملف على أكثر من %1 حدثًا</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>الملف ليس XML سليم البنية</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>فشل تغيير اسم الإضاءة المخصصة</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
         <source>Stop record</source>
         <translation>Zastavit nahrávání</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operace se nezdařila</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Import makra se nezdařil: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>soubor maker nelze zapsat</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>událost %1 má hodnotu delší než její pole</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>událost %1 není událost klávesy ani myši, kterou klávesnice umí přehrát</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>událost %1 má kód klávesy, který klávesnice nepojme</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>značka %1 není jedno stisknutí následované jedním uvolněním</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>soubor nelze otevřít</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>soubor je větší, než může být soubor makra</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>soubor obsahuje více než %1 událostí</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>soubor není správně utvořený XML</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Název vlastního podsvícení se nepodařilo změnit</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>Stop record</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operate failed</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Import macro failed: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>the macro file cannot be written</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>event %1 has a value longer than its field</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>event %1 is not a key or mouse event the keyboard can play</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>event %1 has a key code the keyboard cannot carry</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>mark %1 is not one press followed by one release</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>the file is larger than a macro file can be</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>the file holds more than %1 events</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>the file is not well-formed XML</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Modify custom light name failed</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
         <source>Stop record</source>
         <translation>Arrêter l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Échec de l&apos;opération</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Échec de l&apos;importation de la macro : %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>le fichier des macros ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>l&apos;événement %1 a une valeur plus longue que son champ</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>l&apos;événement %1 n&apos;est pas un événement de touche ou de souris que le clavier peut exécuter</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>l&apos;événement %1 a un code de touche que le clavier ne peut pas transmettre</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>la marque %1 n&apos;est pas un appui suivi d&apos;un relâchement</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>le fichier est plus grand qu&apos;un fichier de macro ne peut l&apos;être</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>le fichier contient plus de %1 événements</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>le fichier n&apos;est pas un XML bien formé</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Échec de la modification du nom de l&apos;éclairage personnalisé</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

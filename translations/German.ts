@@ -2766,6 +2766,54 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <source>Stop record</source>
         <translation>Aufnahme beenden</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Importieren des Makros fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>die Makrodatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>Ereignis %1 hat einen Wert, der länger als sein Feld ist</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>Ereignis %1 ist kein Tasten- oder Mausereignis, das die Tastatur abspielen kann</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>Ereignis %1 hat einen Tastencode, den die Tastatur nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>Markierung %1 ist nicht ein Drücken gefolgt von einem Loslassen</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>die Datei ist größer, als eine Makrodatei sein kann</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>die Datei enthält mehr als %1 Ereignisse</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>die Datei ist kein wohlgeformtes XML</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Ändern des Namens der benutzerdefinierten Beleuchtung fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

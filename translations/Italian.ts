@@ -2766,6 +2766,54 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
         <source>Stop record</source>
         <translation>Termina registrazione</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Importazione della macro non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>impossibile scrivere il file delle macro</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>l&apos;evento %1 ha un valore più lungo del suo campo</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>l&apos;evento %1 non è un evento di tasto o mouse che la tastiera può eseguire</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>l&apos;evento %1 ha un codice tasto che la tastiera non può gestire</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>il contrassegno %1 non è una pressione seguita da un rilascio</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>il file è più grande di quanto possa esserlo un file macro</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>il file contiene più di %1 eventi</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>il file non è XML ben formato</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Modifica del nome dell&apos;illuminazione personalizzata non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>記録停止</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作に失敗しました</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>マクロのインポートに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>マクロファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>イベント %1 にフィールドより長い値があります</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>イベント %1 はキーボードが再生できるキーまたはマウスのイベントではありません</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>イベント %1 のキーコードはキーボードで扱えません</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>マーク %1 が 1 回の押下とそれに続く 1 回の解放になっていません</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>ファイルがマクロファイルとしてあり得る大きさを超えています</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>ファイルに %1 個を超えるイベントがあります</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>ファイルは整形式の XML ではありません</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>カスタムライト名を変更できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

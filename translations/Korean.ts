@@ -2766,6 +2766,54 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>녹화 정지</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>작업을 완료하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>매크로를 가져오지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>매크로 파일에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>이벤트 %1의 값이 필드보다 깁니다</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>이벤트 %1은(는) 키보드가 실행할 수 있는 키 또는 마우스 이벤트가 아닙니다</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>이벤트 %1의 키 코드는 키보드가 처리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>표시 %1이(가) 한 번 누른 뒤 한 번 떼는 형태가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>파일이 매크로 파일이 가질 수 있는 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>파일에 이벤트가 %1개보다 많습니다</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>파일이 올바른 형식의 XML이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>사용자 지정 조명 이름을 변경하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
         <source>Stop record</source>
         <translation>Zatrzymaj nagrywanie</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Nie udało się zaimportować makra: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>nie można zapisać pliku makr</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>zdarzenie %1 ma wartość dłuższą niż jej pole</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>zdarzenie %1 nie jest zdarzeniem klawisza ani myszy, które klawiatura może odtworzyć</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>zdarzenie %1 ma kod klawisza, którego klawiatura nie obsługuje</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>znacznik %1 nie jest jednym naciśnięciem, po którym następuje jedno zwolnienie</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>plik jest większy, niż może być plik makra</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>plik zawiera więcej niż %1 zdarzeń</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>plik nie jest poprawnie sformułowanym XML</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Nie udało się zmienić nazwy własnego podświetlenia</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
         <source>Stop record</source>
         <translation>Parar gravação</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Não foi possível concluir a operação</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Não foi possível importar a macro: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>não é possível gravar o ficheiro de macros</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>o evento %1 tem um valor maior do que o respetivo campo</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>o evento %1 não é um evento de tecla ou de rato que o teclado possa reproduzir</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>o evento %1 tem um código de tecla que o teclado não suporta</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>a marca %1 não é um premir seguido de um soltar</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>não é possível abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>o ficheiro é maior do que um ficheiro de macro pode ser</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>o ficheiro contém mais de %1 eventos</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>o ficheiro não é XML bem formado</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Não foi possível alterar o nome da iluminação personalizada</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>Остановить запись</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Не удалось выполнить операцию</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Не удалось импортировать макрос: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>не удаётся записать файл макросов</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>событие %1 содержит значение длиннее своего поля</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>событие %1 не является событием клавиши или мыши, которое клавиатура может воспроизвести</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>событие %1 содержит код клавиши, который клавиатура не поддерживает</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>метка %1 не является одним нажатием с последующим отпусканием</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>файл больше, чем может быть файл макроса</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>файл содержит более %1 событий</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>файл не является правильно сформированным XML</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Не удалось изменить имя пользовательской подсветки</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

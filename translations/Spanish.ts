@@ -2766,6 +2766,54 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
         <source>Stop record</source>
         <translation>Detener grabación</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>No se pudo realizar la operación</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>No se pudo importar la macro: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>no se puede escribir el archivo de macros</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>el evento %1 tiene un valor más largo que su campo</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>el evento %1 no es un evento de tecla o ratón que el teclado pueda reproducir</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>el evento %1 tiene un código de tecla que el teclado no admite</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>la marca %1 no es una pulsación seguida de una liberación</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>no se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>el archivo es más grande de lo que puede ser un archivo de macro</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>el archivo contiene más de %1 eventos</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>el archivo no es XML bien formado</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>No se pudo modificar el nombre de la iluminación personalizada</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

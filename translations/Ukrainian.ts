@@ -2766,6 +2766,54 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>Зупинити запис</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Не вдалося виконати операцію</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>Не вдалося імпортувати макрос: %1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>не вдається записати файл макросів</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>подія %1 має значення, довше за своє поле</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>подія %1 не є подією клавіші чи миші, яку клавіатура може відтворити</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>подія %1 має код клавіші, який клавіатура не підтримує</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>мітка %1 не є одним натисканням із подальшим відпусканням</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>не вдається відкрити файл</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>файл більший, ніж може бути файл макросу</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>файл містить понад %1 подій</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>файл не є правильно сформованим XML</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Не вдалося змінити ім’я власного підсвічування</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>停止录制</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>导入宏失败：%1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>无法写入宏文件</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>事件 %1 的值超出字段长度</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>事件 %1 不是键盘可执行的按键或鼠标事件</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>事件 %1 的键码超出键盘可承载的范围</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>标记 %1 不是一次按下后接一次松开</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>文件超过宏文件可能的最大大小</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>文件包含超过 %1 个事件</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>文件不是格式正确的 XML</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>修改自定义灯光名称失败</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,54 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>停止錄製</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失敗</translation>
+    </message>
+    <message>
+        <source>Import macro failed: %1</source>
+        <translation>匯入巨集失敗：%1</translation>
+    </message>
+    <message>
+        <source>the macro file cannot be written</source>
+        <translation>無法寫入巨集檔案</translation>
+    </message>
+    <message>
+        <source>event %1 has a value longer than its field</source>
+        <translation>事件 %1 的值超出欄位長度</translation>
+    </message>
+    <message>
+        <source>event %1 is not a key or mouse event the keyboard can play</source>
+        <translation>事件 %1 不是鍵盤可執行的按鍵或滑鼠事件</translation>
+    </message>
+    <message>
+        <source>event %1 has a key code the keyboard cannot carry</source>
+        <translation>事件 %1 的鍵碼超出鍵盤可承載的範圍</translation>
+    </message>
+    <message>
+        <source>mark %1 is not one press followed by one release</source>
+        <translation>標記 %1 不是一次按下後接一次放開</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>the file is larger than a macro file can be</source>
+        <translation>檔案超過巨集檔案可能的最大大小</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 events</source>
+        <translation>檔案包含超過 %1 個事件</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML</source>
+        <translation>檔案不是格式正確的 XML</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>修改自訂燈光名稱失敗</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -92,6 +92,11 @@ int32_t parseInt(const char *text, int32_t fallback)
     return static_cast<int32_t>(value);
 }
 
+int32_t clampToByte(int32_t value)
+{
+    return value < 0 ? 0 : value > kByteMax ? kByteMax : value;
+}
+
 void parseIntList(const char *text, int32_t *out, std::size_t count)
 {
     std::size_t i = 0;

@@ -28,6 +28,15 @@ std::string fieldText(const char *field, std::size_t fieldSize);
 // Decimal int32 of a whole text; fallback when the text is not one.
 int32_t parseInt(const char *text, int32_t fallback);
 
+// One byte of a report: a colour channel, a key code. Values read from files are held to it: a
+// colour is clamped into it, a key code outside it is refused.
+constexpr int32_t kByteMax = 255;
+constexpr bool isByteValue(int64_t value)
+{
+    return value >= 0 && value <= kByteMax;
+}
+int32_t clampToByte(int32_t value);
+
 // Comma-separated decimal ints into out[0..count); missing or bad entries become 0.
 void parseIntList(const char *text, int32_t *out, std::size_t count);
 std::string joinIntList(const int32_t *values, std::size_t count);

@@ -133,9 +133,10 @@ CustomLightItemStu readItem(pugi::xml_node node)
     copyField(item.codeName, sizeof(item.codeName), node.attribute("codeName").value());
     item.indexX = parseInt(node.attribute("indexX").value(), 0);
     item.indexY = parseInt(node.attribute("indexY").value(), 0);
-    item.colorR = parseInt(node.attribute("colorR").value(), 0);
-    item.colorG = parseInt(node.attribute("colorG").value(), 0);
-    item.colorB = parseInt(node.attribute("colorB").value(), 0);
+    // A hand-edited file may hold any number; a channel outside a byte would make no colour.
+    item.colorR = clampToByte(parseInt(node.attribute("colorR").value(), 0));
+    item.colorG = clampToByte(parseInt(node.attribute("colorG").value(), 0));
+    item.colorB = clampToByte(parseInt(node.attribute("colorB").value(), 0));
     item.transparentNum = parseInt(node.attribute("transparentNum").value(), 0);
     return item;
 }

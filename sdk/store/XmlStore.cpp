@@ -2,6 +2,7 @@
 
 #include "sdk/store/XmlAtomicFile.h"
 #include "sdk/store/XmlFields.h"
+#include "sdk/store/XmlWriteHook.h"
 
 #include <cstdio>
 #include <cstring>
@@ -124,7 +125,7 @@ bool XmlStore::write(const char *call, const std::string &path, const pugi::xml_
     // One element a line, no indentation: readable, and no larger than it needs to be.
     document.save(writer, "", pugi::format_indent, pugi::encoding_utf8);
     std::string error;
-    const bool written = atomicWrite(path, m_buffer, &error);
+    const bool written = writeAllowed(path, &error) && atomicWrite(path, m_buffer, &error);
     if (m_buffer.capacity() > kMaxKeptBuffer)
         std::string().swap(m_buffer);
     if (!written)

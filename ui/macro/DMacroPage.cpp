@@ -305,11 +305,21 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         showNotice(QObject::tr("Please select a macro first"));
         return;
     }
+    const QByteArray index = m_currentMacroIndex.toLatin1();
+    bool cleared = false;
+    {
+        VorlanXmlBatch batch;
+        cleared = CVorlanXML_DeleteMacroNode(m_macroXmlPath, index.constData())
+                  && CVorlanXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(),
+                                                         m_currentMacroName.toUtf8().constData())
+                  && batch.commit();
+    }
+    if (!cleared) {
+        showEditNotStored("Clear");
+        return;
+    }
     clearEventList();
     m_eventRows.clear();
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    CVorlanXML_DeleteMacroNode(m_macroXmlPath, index.constData());
-    CVorlanXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(), m_currentMacroName.toUtf8().constData());
     m_pendingEvents.clear();
     m_eventSelected = false;
     m_ui->label_TotalTime->setText("0 MS");
@@ -384,6 +394,14 @@ void DMacroPage::clearEventList()
 {
     m_eventListLayout = m_ui->verticalLayout_20;
     takeRowsOut(m_eventListLayout);
+}
+
+void DMacroPage::showEditNotStored(const char *edit)
+{
+    qDebug().noquote() << "[DMacroPage]" << edit << "of macro" << m_currentMacroIndex << "not stored in"
+                       << m_macroXmlPath;
+    showNotice(QObject::tr("Operate failed"));
+    onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
 }
 
 void DMacroPage::showNotice(const QString &text)

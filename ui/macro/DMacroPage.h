@@ -120,7 +120,11 @@ private:
                              QString operateExplain);
     void saveRecordedEvents();
     void enterKeyName(const QString &name, int code);
-    void rewriteMacroFromRows();
+    // Writes the current macro anew from the shown rows, in one write; false when the file kept the
+    // macro as it was.
+    bool rewriteMacroFromRows();
+    // An edit of the current macro that the file did not take: logged, told, and the stored macro shown.
+    void showEditNotStored(const char *edit);
     void moveSelectedEvent(bool up);
     void showTotalDelay();
     // Releases the hook and tells the main window, once, whichever way the editor closes.

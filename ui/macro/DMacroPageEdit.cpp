@@ -123,22 +123,27 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         buildEventRow(mark, 0, "mouse", button.down, button.name, "down", position);
         buildEventRow(mark, 0, "mouse", button.up, button.name, "up", position + 1);
     }
-    rewriteMacroFromRows();
+    if (!rewriteMacroFromRows()) {
+        showEditNotStored("Insert");
+        return;
+    }
     showNotice(QObject::tr("Insert successful"));
     notifyMacroListChanged();
     m_downCount += 1;
 }
 
-void DMacroPage::rewriteMacroFromRows()
+bool DMacroPage::rewriteMacroFromRows()
 {
     const QByteArray index = m_currentMacroIndex.toLatin1();
-    CVorlanXML_DeleteMacroNode(m_macroXmlPath, index.constData());
-    CVorlanXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(), m_currentMacroName.toUtf8().constData());
     m_pendingEvents.clear();
     for (DCatchKeyAndMouseItem *row : shownEventRows())
         m_pendingEvents.push_back(MacroRecords::fillEvent(
             {row->mark(), row->delay(), row->type(), row->keyCode(), row->codeName(), row->operateExplain()}));
-    CVorlanXML_AddKeyOrMouseEventItem(m_macroXmlPath, m_pendingEvents, index.constData());
+    VorlanXmlBatch batch;
+    return CVorlanXML_DeleteMacroNode(m_macroXmlPath, index.constData())
+           && CVorlanXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(),
+                                                  m_currentMacroName.toUtf8().constData())
+           && CVorlanXML_AddKeyOrMouseEventItem(m_macroXmlPath, m_pendingEvents, index.constData()) && batch.commit();
 }
 
 void DMacroPage::on_pushButton_ModifyMacro_clicked()
@@ -201,21 +206,33 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const QByteArray index = m_currentMacroIndex.toLatin1();
     const QByteArray mark = m_selectedMark.toLatin1();
     const QString selectedCode = codeFor(selected->operateExplain());
-    CVorlanXML_UpdateEventItem(m_macroXmlPath, index.constData(), mark.constData(), m_selectedIsUp,
-                               MacroRecords::fillEvent({selected->mark(), delayText, type, selectedCode, codeName,
-                                                        selected->operateExplain()}));
-    selected->setData(delayText.toInt(), type, selectedCode.toInt(), codeName, selected->operateExplain());
+    bool stored = false;
+    {
+        // The press and its release change together.
+        VorlanXmlBatch batch;
+        stored = CVorlanXML_UpdateEventItem(m_macroXmlPath, index.constData(), mark.constData(), m_selectedIsUp,
+                                            MacroRecords::fillEvent({selected->mark(), delayText, type, selectedCode,
+                                                                     codeName, selected->operateExplain()}));
+        selected->setData(delayText.toInt(), type, selectedCode.toInt(), codeName, selected->operateExplain());
 
-    for (DCatchKeyAndMouseItem *partner : qAsConst(m_eventRows)) {
-        if (partner == selected || partner->mark() != m_selectedMark
-            || partner->operateExplain() == selected->operateExplain())
-            continue;
-        const QString partnerCode = codeFor(partner->operateExplain());
-        CVorlanXML_UpdateEventItem(m_macroXmlPath, index.constData(), mark.constData(), 1 - m_selectedIsUp,
-                                   MacroRecords::fillEvent({partner->mark(), partner->delay(), type, partnerCode,
-                                                            codeName, partner->operateExplain()}));
-        partner->setData(partner->delay().toInt(), type, partnerCode.toInt(), codeName, partner->operateExplain());
-        break;
+        for (DCatchKeyAndMouseItem *partner : qAsConst(m_eventRows)) {
+            if (partner == selected || partner->mark() != m_selectedMark
+                || partner->operateExplain() == selected->operateExplain())
+                continue;
+            const QString partnerCode = codeFor(partner->operateExplain());
+            stored = stored
+                     && CVorlanXML_UpdateEventItem(
+                         m_macroXmlPath, index.constData(), mark.constData(), 1 - m_selectedIsUp,
+                         MacroRecords::fillEvent({partner->mark(), partner->delay(), type, partnerCode, codeName,
+                                                  partner->operateExplain()}));
+            partner->setData(partner->delay().toInt(), type, partnerCode.toInt(), codeName, partner->operateExplain());
+            break;
+        }
+        stored = stored && batch.commit();
+    }
+    if (!stored) {
+        showEditNotStored("Modify");
+        return;
     }
     showNotice(QObject::tr("Modify successful"));
     notifyMacroListChanged();

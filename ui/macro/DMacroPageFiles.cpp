@@ -9,10 +9,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-namespace {
-
-} // namespace
-
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
 {
     const QString folder = m_dialogs->existingDirectory(this, QObject::tr("Save directory"), m_desktopDir);
@@ -40,19 +36,34 @@ void DMacroPage::on_pushButton_Import_clicked()
     // The whole file is read and checked before the macro file changes.
     const MacroTransferFile::ReadResult read = MacroTransferFile::read(path);
     if (!read.ok) {
-        qDebug().noquote() << "[DMacroPage] macro file not imported:" << path << read.error;
+        qDebug().noquote() << read.logText;
+        showNotice(QObject::tr("Import macro failed: %1").arg(read.reason));
         return;
     }
+    // As recording does, a press whose release is missing (a key held at Stop) is left out.
+    for (const QString &mark : read.unpairedMarks)
+        qDebug().noquote() << "[DMacroPage] imported event of mark" << mark << "has no partner: not stored";
 
     MacroNode nodes;
     CVorlanXML_SelectMacroAllNodes(m_macroXmlPath, &nodes);
     const QByteArray index = QByteArray::number(MacroTransferFile::importIndex(nodes));
-    CVorlanXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(),
-                                        MacroTransferFile::macroNameOf(path).toUtf8().constData());
     std::list<MacroEvent> events;
     for (const MacroEventFields &fields : read.events)
         events.push_back(MacroRecords::fillEvent(fields));
-    CVorlanXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index.constData());
+    bool stored = false;
+    {
+        // The macro comes with its events or not at all.
+        VorlanXmlBatch batch;
+        stored = CVorlanXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(),
+                                                     MacroTransferFile::macroNameOf(path).toUtf8().constData())
+                 && CVorlanXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index.constData()) && batch.commit();
+    }
+    if (!stored) {
+        qDebug().noquote() << "[DMacroPage] macro file not imported:" << path << "the macro file" << m_macroXmlPath
+                           << "was not written";
+        showNotice(QObject::tr("Import macro failed: %1").arg(QObject::tr("the macro file cannot be written")));
+        return;
+    }
     // Listed once its events are stored, so a macro shown at once shows them.
     loadMacroList();
     showNotice(QObject::tr("Import macro successful"));

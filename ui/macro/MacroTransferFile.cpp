@@ -1,5 +1,6 @@
 #include "ui/macro/MacroTransferFile.h"
 
+#include "sdk/store/XmlFields.h"
 #include "ui/mainwidget/devicePage/download/OnboardMacroImage.h"
 
 #include <QFile>
@@ -16,6 +17,15 @@ namespace {
 constexpr int WideField = 63;
 constexpr int NarrowField = 15;
 
+// The largest escape a writer uses for one byte of a value ("&quot;").
+constexpr qint64 EscapedByte = 6;
+// An attribute: its name, "=", quotes and a blank, and a value of a wide field, every byte escaped.
+constexpr qint64 AttributeBytes = 32 + EscapedByte * WideField;
+// An event element: its name and indentation, and six attributes.
+constexpr qint64 EventBytes = 64 + 6 * AttributeBytes;
+// The declaration, the root and macro elements with the macro's name, comments and line ends.
+constexpr qint64 EnvelopeBytes = 64 * 1024;
+
 bool isDecimal(const QString &text, qint64 low, qint64 high)
 {
     bool ok = false;
@@ -29,47 +39,63 @@ bool isMouseCode(int code)
     return code == 513 || code == 514 || code == 516 || code == 517 || code == 519 || code == 520;
 }
 
-// The reason an event cannot be stored, or empty.
-QString eventFault(const MacroEventFields &event)
+// A refusal: what the user is told and what the log keeps.
+struct Fault
+{
+    QString reason;
+    QString detail;
+};
+
+// Why an event cannot be stored or played as it is; an empty reason when it can.
+Fault eventFault(const MacroEventFields &event, int number)
 {
     const auto fits = [](const QString &text, int bytes) { return text.toUtf8().size() <= bytes; };
     if (!fits(event.mark, WideField) || !fits(event.codeName, WideField) || !fits(event.operateExplain, WideField)
         || !fits(event.delay, NarrowField) || !fits(event.type, NarrowField) || !fits(event.keyCode, NarrowField))
-        return QStringLiteral("a value longer than its field");
+        return {QObject::tr("event %1 has a value longer than its field").arg(number),
+                QStringLiteral("a value longer than its field")};
+    const auto notPlayable = [number](const QString &detail) {
+        return Fault{QObject::tr("event %1 is not a key or mouse event the keyboard can play").arg(number), detail};
+    };
     if (!isDecimal(event.mark, 0, 0x7FFFFFFF))
-        return QStringLiteral("mark \"%1\" is not a number").arg(event.mark);
-    if (!isDecimal(event.delay, 0, 65535))
-        return QStringLiteral("delay \"%1\" is not 0 to 65535").arg(event.delay);
+        return notPlayable(QStringLiteral("mark \"%1\" is not a number").arg(event.mark));
+    // A missing delay is empty and plays as none.
+    if (!event.delay.isEmpty() && !isDecimal(event.delay, 0, 65535))
+        return notPlayable(QStringLiteral("delay \"%1\" is not 0 to 65535").arg(event.delay));
     if (event.type != QLatin1String("key") && event.type != QLatin1String("mouse"))
-        return QStringLiteral("type \"%1\" is neither key nor mouse").arg(event.type);
+        return notPlayable(QStringLiteral("type \"%1\" is neither key nor mouse").arg(event.type));
     if (event.operateExplain != QLatin1String("down") && event.operateExplain != QLatin1String("up"))
-        return QStringLiteral("direction \"%1\" is neither down nor up").arg(event.operateExplain);
-    if (!isDecimal(event.keyCode, -0x80000000LL, 0x7FFFFFFF))
-        return QStringLiteral("key code \"%1\" is not a number").arg(event.keyCode);
-    if (event.type == QLatin1String("mouse") && !isMouseCode(event.keyCode.toInt()))
-        return QStringLiteral("mouse code %1 is no button").arg(event.keyCode);
-    return QString();
+        return notPlayable(QStringLiteral("direction \"%1\" is neither down nor up").arg(event.operateExplain));
+    const bool mouse = event.type == QLatin1String("mouse");
+    const qint64 code = event.keyCode.toLongLong();
+    const bool carried = isDecimal(event.keyCode, -0x80000000LL, 0x7FFFFFFF)
+                         && (mouse ? isMouseCode(int(code)) : xmlstore::isByteValue(code));
+    if (!carried)
+        return {QObject::tr("event %1 has a key code the keyboard cannot carry").arg(number),
+                QStringLiteral("%1 code \"%2\" is not one a slot carries").arg(event.type, event.keyCode)};
+    return {};
 }
 
-// Each mark is one down followed later by one up.
-QString pairingFault(const QList<MacroEventFields> &events)
+// Each mark is one press followed later by one release. A mark with only one of them is listed in
+// unpaired; a mark pressed or released twice, or released before its press, is a fault.
+Fault pairingFault(const QList<MacroEventFields> &events, QStringList *unpaired)
 {
-    QSet<QString> open;
-    QSet<QString> closed;
+    QSet<QString> downs;
+    QSet<QString> ups;
     for (const MacroEventFields &event : events) {
-        if (event.operateExplain == QLatin1String("down")) {
-            if (open.contains(event.mark) || closed.contains(event.mark))
-                return QStringLiteral("mark %1 pressed twice").arg(event.mark);
-            open.insert(event.mark);
-        } else {
-            if (!open.remove(event.mark))
-                return QStringLiteral("mark %1 released without a press").arg(event.mark);
-            closed.insert(event.mark);
-        }
+        const bool down = event.operateExplain == QLatin1String("down");
+        QSet<QString> &same = down ? downs : ups;
+        if (same.contains(event.mark) || (down && ups.contains(event.mark)))
+            return {
+                QObject::tr("mark %1 is not one press followed by one release").arg(event.mark),
+                QStringLiteral("mark %1 pressed twice, released twice or released before its press").arg(event.mark)};
+        same.insert(event.mark);
     }
-    if (!open.isEmpty())
-        return QStringLiteral("mark %1 never released").arg(*open.cbegin());
-    return QString();
+    for (const MacroEventFields &event : events) {
+        if (downs.contains(event.mark) != ups.contains(event.mark))
+            unpaired->append(event.mark);
+    }
+    return {};
 }
 
 QString safeFileName(QString name)
@@ -136,15 +162,28 @@ bool write(const QString &path, const QString &macroIndex, const QString &macroN
     return true;
 }
 
+const qint64 maxFileBytes = EnvelopeBytes + OnboardMacroImage::maxEvents * EventBytes;
+
 ReadResult read(const QString &path)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        result.error = QStringLiteral("cannot open file: %1").arg(file.errorString());
+    const auto refuse = [&](const QString &reason, const QString &logText) {
+        result.reason = reason;
+        result.logText = logText;
         return result;
-    }
-    QXmlStreamReader reader(&file);
+    };
+    const QString notImported = QStringLiteral("[DMacroPage] macro file not imported: %1 %2");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QObject::tr("the file cannot be opened"),
+                      QStringLiteral("Error: cannot open file %1: %2").arg(path, file.errorString()));
+    // Read at most one byte past the bound: the size a file claims (none for a device) is not trusted.
+    const QByteArray text = file.read(maxFileBytes + 1);
+    if (text.size() > maxFileBytes)
+        return refuse(QObject::tr("the file is larger than a macro file can be"),
+                      notImported.arg(path, QStringLiteral("larger than %1 bytes").arg(maxFileBytes)));
+
+    QXmlStreamReader reader(text);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -158,23 +197,31 @@ ReadResult read(const QString &path)
         event.keyCode = attributes.value("keyCode").toString();
         event.codeName = attributes.value("codeName").toString();
         event.operateExplain = attributes.value("operateExplain").toString();
-        const QString fault = eventFault(event);
-        if (!fault.isEmpty()) {
-            result.error = QStringLiteral("event %1: %2").arg(result.events.size() + 1).arg(fault);
-            return result;
-        }
+        const int number = result.events.size() + 1;
+        if (number > OnboardMacroImage::maxEvents)
+            return refuse(
+                QObject::tr("the file holds more than %1 events").arg(OnboardMacroImage::maxEvents),
+                notImported.arg(path, QStringLiteral("more than %1 events").arg(OnboardMacroImage::maxEvents)));
+        const Fault fault = eventFault(event, number);
+        if (!fault.reason.isEmpty())
+            return refuse(
+                fault.reason,
+                notImported.arg(path, QStringLiteral("event %1: %2").arg(QString::number(number), fault.detail)));
         result.events.append(event);
-        if (result.events.size() > OnboardMacroImage::maxEvents) {
-            result.error = QStringLiteral("more than %1 events").arg(OnboardMacroImage::maxEvents);
-            return result;
-        }
     }
-    if (reader.hasError()) {
-        result.error = QStringLiteral("error: %1").arg(reader.errorString());
-        return result;
+    if (reader.hasError())
+        return refuse(QObject::tr("the file is not well-formed XML"),
+                      QStringLiteral("error: %1 %2 at line %3, column %4")
+                          .arg(reader.errorString(), path, QString::number(reader.lineNumber()),
+                               QString::number(reader.columnNumber())));
+    const Fault fault = pairingFault(result.events, &result.unpairedMarks);
+    if (!fault.reason.isEmpty())
+        return refuse(fault.reason, notImported.arg(path, fault.detail));
+    for (int i = result.events.size() - 1; i >= 0; --i) {
+        if (result.unpairedMarks.contains(result.events.at(i).mark))
+            result.events.removeAt(i);
     }
-    result.error = pairingFault(result.events);
-    result.ok = result.error.isEmpty();
+    result.ok = true;
     return result;
 }
 

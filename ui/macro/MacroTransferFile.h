@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <list>
 
@@ -20,17 +21,26 @@ QString exportPath(const QString &folder, const QString &macroName);
 bool write(const QString &path, const QString &macroIndex, const QString &macroName,
            const std::list<MacroEvent> &events, QString *error);
 
+// The largest file a macro can come in (see the .cpp); a larger one is refused unread.
+extern const qint64 maxFileBytes;
+
 struct ReadResult
 {
     bool ok = false;
-    QString error;
+    // Why the file was refused, as the user is told (translated).
+    QString reason;
+    // The log's line about the refusal, path included.
+    QString logText;
     QList<MacroEventFields> events;
+    // Marks whose press or release the file lacks: their one event is left out of events.
+    QStringList unpairedMarks;
 };
 
-// Every element with both a mark and a type attribute, at any depth, is one event. The whole
-// file is checked: it is refused when it is not well-formed or when any event does not fit the
-// macro (its fields, delay, kind, direction, mouse code, pairing, or more events than a keyboard
-// slot holds).
+// Every element with both a mark and a type attribute, at any depth, is one event; a missing
+// attribute is empty. The whole file is checked: it is refused when it cannot be read, is larger
+// than maxFileBytes, is not well-formed, holds more events than a keyboard slot, or holds an event
+// that cannot be stored or played as it is (a value longer than its field, a kind, direction, delay
+// or code a slot does not carry, a mark pressed or released twice or released before its press).
 ReadResult read(const QString &path);
 
 // The name a file gives its macro: the file name up to its first ".".

@@ -17,6 +17,8 @@ private slots:
     void pathsAreBoundedAndNotEmpty();
     void intListsFillMissingWithZero_data();
     void intListsFillMissingWithZero();
+    void byteValuesAreHeldToOneByte_data();
+    void byteValuesAreHeldToOneByte();
 };
 
 void XmlFieldsTest::copyFieldCutsAtCharacterBoundary_data()
@@ -88,6 +90,29 @@ void XmlFieldsTest::intListsFillMissingWithZero()
     QCOMPARE((QVector<int>{values[0], values[1], values[2], values[3]}), expected);
     if (text == "15,36,36,15")
         QCOMPARE(QByteArray(joinIntList(values, 4).c_str()), text);
+}
+
+void XmlFieldsTest::byteValuesAreHeldToOneByte_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("isByte");
+    QTest::addColumn<int>("clamped");
+    QTest::newRow("zero") << qint64(0) << true << 0;
+    QTest::newRow("top") << qint64(255) << true << 255;
+    QTest::newRow("just over") << qint64(256) << false << 255;
+    QTest::newRow("plays as 44 when cut") << qint64(300) << false << 255;
+    QTest::newRow("negative") << qint64(-1) << false << 0;
+    QTest::newRow("int32 low") << qint64(INT32_MIN) << false << 0;
+    QTest::newRow("int32 high") << qint64(INT32_MAX) << false << 255;
+}
+
+void XmlFieldsTest::byteValuesAreHeldToOneByte()
+{
+    QFETCH(qint64, value);
+    QFETCH(bool, isByte);
+    QFETCH(int, clamped);
+    QCOMPARE(isByteValue(value), isByte);
+    QCOMPARE(clampToByte(int32_t(value)), clamped);
 }
 
 QTEST_APPLESS_MAIN(XmlFieldsTest)

@@ -31,6 +31,7 @@ private slots:
     void lightRecordsOnePerAreaAndMode();
     void newProfileDefaultsReadBack();
     void customLightSetsChangeAndClear();
+    void customLightColoursAreClampedToOneByte();
     void sleepTimesAndLocksLeavePrefillUntilSet();
     void exportThenImportIntoFileWithGaps();
 
@@ -368,6 +369,25 @@ void XmlProfileStoreTest::newProfileDefaultsReadBack()
     QVERIFY(items.empty());
     // A profile file is not a default file.
     QVERIFY(!CVorlanXML_XmlCustomLightInfoSelectAll(m_path, "0", &items));
+}
+
+void XmlProfileStoreTest::customLightColoursAreClampedToOneByte()
+{
+    QVERIFY(CVorlanXML_AddProFileCustomLightNode(m_path, "1", "0", "Alphabets", "Using", 0));
+    QVERIFY(
+        CVorlanXML_AddProFileCustomLightDataInfo(m_path, "1", "0", CustomLightItemStu{"4", "A", 3, 2, 1, 2, 3, 128}));
+    // As a hand edit leaves it.
+    const QString file = QString::fromLocal8Bit(m_path);
+    QByteArray text = readWholeFile(file);
+    text.replace("colorR=\"1\"", "colorR=\"300\"").replace("colorG=\"2\"", "colorG=\"-5\"");
+    writeWholeFile(file, text);
+
+    std::list<CustomLightItemStu> items;
+    QVERIFY(CVorlanXML_ProFileCustomLightInfoSelectAll(m_path, "1", "0", &items));
+    QCOMPARE(items.size(), std::size_t(1));
+    QCOMPARE(items.front().colorR, 255);
+    QCOMPARE(items.front().colorG, 0);
+    QCOMPARE(items.front().colorB, 3);
 }
 
 void XmlProfileStoreTest::customLightSetsChangeAndClear()

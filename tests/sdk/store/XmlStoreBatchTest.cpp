@@ -1,5 +1,6 @@
 #include "sdk/store/VorlanXml.h"
 #include "tests/sdk/store/XmlTestFiles.h"
+#include "tests/support/StoreWriteFault.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
     void innerDiscardMakesTheOuterBatchForget();
     void otherThreadsWaitForTheBatch();
     void singleCallIsOnDiskWhenItReturns();
+    void failedCommitLeavesTheFileAndTheCacheAsTheyWere();
 
 private:
     QByteArray path(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)).toLocal8Bit(); }
@@ -178,6 +180,26 @@ void XmlStoreBatchTest::otherThreadsWaitForTheBatch()
 void XmlStoreBatchTest::singleCallIsOnDiskWhenItReturns()
 {
     const QByteArray old = path("old.xml");
+    QVERIFY(CVorlanXML_AddProFileMacroWithKeyInfoItem(old.constData(), "1", "42", "K", "0", "1", "1", "5"));
+    QVERIFY(readWholeFile(QString::fromLocal8Bit(old)).contains("code=\"42\""));
+}
+
+void XmlStoreBatchTest::failedCommitLeavesTheFileAndTheCacheAsTheyWere()
+{
+    const QByteArray old = path("old.xml");
+    const QByteArray before = readWholeFile(QString::fromLocal8Bit(old));
+    {
+        StoreWriteFault full(1);
+        VorlanXmlBatch batch;
+        fillProfile(old.constData(), "2");
+        QVERIFY(CVorlanXML_DeleteProFileSelectedNode(old.constData(), "1"));
+        QVERIFY(!batch.commit());
+        QCOMPARE(full.writes(), 1);
+    }
+    QCOMPARE(readWholeFile(QString::fromLocal8Bit(old)), before);
+    QVERIFY(CVorlanXML_IsExistenceSelectProfileNode(old.constData(), "1"));
+    QVERIFY(!CVorlanXML_IsExistenceSelectProfileNode(old.constData(), "2"));
+    // Writes go through again once the disk has room.
     QVERIFY(CVorlanXML_AddProFileMacroWithKeyInfoItem(old.constData(), "1", "42", "K", "0", "1", "1", "5"));
     QVERIFY(readWholeFile(QString::fromLocal8Bit(old)).contains("code=\"42\""));
 }

@@ -3,6 +3,9 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/macro/MacroFileFixture.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
@@ -93,7 +96,11 @@ private slots:
     void movesStopAtTheEndsAndThePartner();
     void movesAfterAnInsertMoveTheShownRow();
     void exportWritesTheFileAndImportAddsAMacro();
-    void badImportCreatesNothing();
+    void refusedImportSaysWhyAndCreatesNothing_data();
+    void refusedImportSaysWhyAndCreatesNothing();
+    void importLeavesOutAPressWithoutItsRelease();
+    void editsAreOneWriteAndAFailedOneChangesNothing_data();
+    void editsAreOneWriteAndAFailedOneChangesNothing();
 
 private:
     DMacroPage *openEditor();
@@ -384,23 +391,145 @@ void tst_MacroEventEditing::exportWritesTheFileAndImportAddsAMacro()
     QCOMPARE(m_changed->size(), 0);
 }
 
-void tst_MacroEventEditing::badImportCreatesNothing()
+void tst_MacroEventEditing::refusedImportSaysWhyAndCreatesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("missing") << QByteArray() << "Import macro failed: the file cannot be opened"
+                             << "Error: cannot open file";
+    QTest::newRow("cut short") << QByteArray("<Parameters><macro><item mark=\"1\" delay=\"0\" type=\"key\" "
+                                             "keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/><item mark")
+                               << "Import macro failed: the file is not well-formed XML"
+                               << "error: ";
+    QTest::newRow("key code 300") << QByteArray(
+        "<m><i mark=\"1\" type=\"key\" keyCode=\"300\" operateExplain=\"down\"/>"
+        "<i mark=\"1\" type=\"key\" keyCode=\"300\" operateExplain=\"up\"/></m>")
+                                  << "Import macro failed: event 1 has a key code the keyboard cannot carry"
+                                  << "[DMacroPage] macro file not imported: ";
+    QTest::newRow("too large") << QByteArray("<m>") + QByteArray(300 * 1024, ' ') + "</m>"
+                               << "Import macro failed: the file is larger than a macro file can be"
+                               << "[DMacroPage] macro file not imported: ";
+}
+
+void tst_MacroEventEditing::refusedImportSaysWhyAndCreatesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QFETCH(QString, logged);
+    QVERIFY(openEditor());
+    QTemporaryDir folder;
+    m_dialogs.file = folder.filePath("Bad.xml");
+    if (!content.isEmpty())
+        QVERIFY(FileBytes::write(m_dialogs.file, content));
+    const DailyLogCapture log;
+    click("pushButton_Import");
+    QCOMPARE(toast(), message);
+    QCOMPARE(MacroFileFixture::macros(m_file).size(), 1);
+    // The log's text first, the file and the detail after it.
+    QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
+    QVERIFY2(log.text().contains(m_dialogs.file), qPrintable(log.text()));
+}
+
+void tst_MacroEventEditing::importLeavesOutAPressWithoutItsRelease()
 {
     QVERIFY(openEditor());
     QTemporaryDir folder;
-    QFile bad(folder.filePath("Bad.xml"));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("<Parameters><macro><item mark=\"1\" delay=\"0\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
-              "operateExplain=\"down\"/><item mark=\"1\" delay=\"0\" type=\"key\"");
-    bad.close();
-    m_dialogs.file = bad.fileName();
+    // As the recorder writes a key still held at Stop; the delay is missing, so empty.
+    m_dialogs.file = folder.filePath("Held.xml");
+    QVERIFY(FileBytes::write(
+        m_dialogs.file,
+        "<a><b><c mark=\"1\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/></b>"
+        "<d mark=\"2\" type=\"key\" keyCode=\"5\" codeName=\"B\" operateExplain=\"down\"/>"
+        "<d mark=\"1\" delay=\"9\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"up\"/></a>"));
+    const DailyLogCapture log;
     click("pushButton_Import");
-    QCOMPARE(toast(), QString());
-    QCOMPARE(MacroFileFixture::macros(m_file).size(), 1);
-    m_dialogs.file = folder.filePath("missing.xml");
-    click("pushButton_Import");
-    QCOMPARE(toast(), QString());
-    QCOMPARE(MacroFileFixture::macros(m_file).size(), 1);
+    QCOMPARE(toast(), QString("Import macro successful"));
+    QCOMPARE(MacroFileFixture::macros(m_file).last(), qMakePair(QString("2"), QString("Held")));
+    QCOMPARE(stored(m_file, "2"),
+             QList<QStringList>({{"1", "", "key", "4", "A", "down"}, {"1", "9", "key", "4", "A", "up"}}));
+    QVERIFY2(log.text().contains("[DMacroPage] imported event of mark 2 has no partner: not stored"),
+             qPrintable(log.text()));
+}
+
+namespace {
+
+enum class MacroEdit { Import, Insert, Modify, Clear };
+
+} // namespace
+
+Q_DECLARE_METATYPE(MacroEdit)
+
+void tst_MacroEventEditing::editsAreOneWriteAndAFailedOneChangesNothing_data()
+{
+    QTest::addColumn<MacroEdit>("edit");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("success");
+    QTest::newRow("import") << MacroEdit::Import << "Import macro failed: the macro file cannot be written"
+                            << "[DMacroPage] macro file not imported: "
+                            << "Import macro successful";
+    QTest::newRow("insert") << MacroEdit::Insert << "Operate failed"
+                            << "[DMacroPage] Insert of macro 1 not stored in "
+                            << "Insert successful";
+    QTest::newRow("modify") << MacroEdit::Modify << "Operate failed"
+                            << "[DMacroPage] Modify of macro 1 not stored in "
+                            << "Modify successful";
+    QTest::newRow("clear") << MacroEdit::Clear << "Operate failed"
+                           << "[DMacroPage] Clear of macro 1 not stored in "
+                           << "Clear record macro successful";
+}
+
+void tst_MacroEventEditing::editsAreOneWriteAndAFailedOneChangesNothing()
+{
+    QFETCH(MacroEdit, edit);
+    QFETCH(QString, failure);
+    QFETCH(QString, logged);
+    QFETCH(QString, success);
+    MacroFileFixture::addPress(m_file, "1", "1", 0, 30);
+    MacroFileFixture::addPress(m_file, "1", "2", 40, 50);
+    QVERIFY(openEditor());
+    QTemporaryDir folder;
+    m_dialogs.file = folder.filePath("In.xml");
+    QVERIFY(FileBytes::write(
+        m_dialogs.file,
+        "<m><i mark=\"1\" delay=\"0\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/>"
+        "<i mark=\"1\" delay=\"5\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"up\"/></m>"));
+    captureKey(66); // B
+    const auto perform = [&] {
+        switch (edit) {
+        case MacroEdit::Import: click("pushButton_Import"); break;
+        case MacroEdit::Insert:
+            clickRow(0);
+            click("pushButton_InsertMacro");
+            break;
+        case MacroEdit::Modify:
+            clickRow(2);
+            m_page->findChild<QLineEdit *>("lineEdit_DelayNum")->setText("7");
+            click("pushButton_ModifyMacro");
+            break;
+        case MacroEdit::Clear: click("pushButton_ClearMacroLst"); break;
+        }
+    };
+    const QString file = QString::fromLocal8Bit(m_file);
+    const QByteArray before = FileBytes::read(file);
+    {
+        // The disk is full: the file stays as it was, and the list shows it so.
+        const DailyLogCapture log;
+        const StoreWriteFault full(1);
+        perform();
+        QCOMPARE(toast(), failure);
+        QCOMPARE(FileBytes::read(file), before);
+        QVERIFY(fileMatchesList());
+        QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
+        QCOMPARE(full.writes(), 1);
+    }
+    // With room, the whole edit is one write, so a kill at any moment leaves the old or the new file.
+    const StoreWriteFault counter(1000);
+    perform();
+    QCOMPARE(toast(), success);
+    QCOMPARE(counter.writes(), 1);
+    QVERIFY(fileMatchesList());
 }
 
 QTEST_MAIN(tst_MacroEventEditing)

@@ -59,6 +59,9 @@ private slots:
     void eventsAreFoundByTheirAttributes();
     void badFilesAreRefusedWhole_data();
     void badFilesAreRefusedWhole();
+    void unreadableFilesAreRefusedUnread_data();
+    void unreadableFilesAreRefusedUnread();
+    void unpairedEventsAreLeftOutAndMissingAttributesAreEmpty();
     void sixtyTwoEventsAreTaken();
     void importIndexTakesAFreeOne_data();
     void importIndexTakesAFreeOne();
@@ -179,15 +182,15 @@ void tst_MacroTransferFile::failedWriteKeepsTheOldFile()
 void tst_MacroTransferFile::roundTripKeepsEveryField()
 {
     const QList<MacroEventFields> events{
-        eventOf("3", "0", "-1", QString::fromUtf8("\xE6\x8C\x89\xE9\x94\xAE \xE2\x82\xAC"), "down"),
+        eventOf("3", "0", "255", QString::fromUtf8("\xE6\x8C\x89\xE9\x94\xAE \xE2\x82\xAC"), "down"),
         eventOf("4", "12", "513", "Left Click", "down", "mouse"),
-        eventOf("3", "65535", "-1", QString::fromUtf8("\xE6\x8C\x89\xE9\x94\xAE \xE2\x82\xAC"), "up"),
+        eventOf("3", "65535", "255", QString::fromUtf8("\xE6\x8C\x89\xE9\x94\xAE \xE2\x82\xAC"), "up"),
         eventOf("4", "7", "514", "Left Click", "up", "mouse")};
     const QString path = MacroTransferFile::exportPath(m_folder->path(), "R&<\"");
     QString error;
     QVERIFY(MacroTransferFile::write(path, "5", "R&<\"", records(events), &error));
     const MacroTransferFile::ReadResult read = MacroTransferFile::read(path);
-    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY2(read.ok, qPrintable(read.reason));
     QCOMPARE(read.events.size(), events.size());
     for (int i = 0; i < events.size(); ++i) {
         const MacroEventFields &a = read.events.at(i);
@@ -205,7 +208,7 @@ void tst_MacroTransferFile::eventsAreFoundByTheirAttributes()
                              "<deep><deeper><x mark=\"1\" type=\"key\" delay=\"8\" keyCode=\"5\" codeName=\"B\" "
                              "operateExplain=\"up\"/></deeper></deep></root>");
     const MacroTransferFile::ReadResult read = MacroTransferFile::read(path);
-    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY2(read.ok, qPrintable(read.reason));
     QCOMPARE(read.events.size(), 2);
     QCOMPARE(read.events.at(1).delay, QString("8"));
     QCOMPARE(read.events.at(1).operateExplain, QString("up"));
@@ -214,41 +217,111 @@ void tst_MacroTransferFile::eventsAreFoundByTheirAttributes()
 void tst_MacroTransferFile::badFilesAreRefusedWhole_data()
 {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
     const QByteArray pair = pressesFile(1);
-    QTest::newRow("not XML") << QByteArray("mark=1 type=key");
-    QTest::newRow("truncated") << pair.left(pair.size() - 20);
-    QTest::newRow("bad direction") << QByteArray(pair).replace("\"up\"", "\"release\"");
-    QTest::newRow("bad type") << QByteArray(pair).replace("\"key\"", "\"pedal\"");
-    QTest::newRow("unpaired mark") << QByteArray(pair).replace("mark=\"1\" delay=\"5\" type=\"key\" keyCode=\"4\" "
-                                                               "codeName=\"A\" operateExplain=\"up\"",
-                                                               "mark=\"2\" delay=\"5\" type=\"key\" keyCode=\"4\" "
-                                                               "codeName=\"A\" operateExplain=\"up\"");
+    const QString notXml = "the file is not well-formed XML";
+    const QString notPlayable = "event %1 is not a key or mouse event the keyboard can play";
+    const QString notCarried = "event %1 has a key code the keyboard cannot carry";
+    const QString notPaired = "mark 1 is not one press followed by one release";
+    QTest::newRow("not XML") << QByteArray("mark=1 type=key") << notXml;
+    QTest::newRow("empty") << QByteArray() << notXml;
+    QTest::newRow("truncated") << pair.left(pair.size() - 20) << notXml;
+    QTest::newRow("bad direction") << QByteArray(pair).replace("\"up\"", "\"release\"") << notPlayable.arg(2);
+    QTest::newRow("bad type") << QByteArray(pair).replace("\"key\"", "\"pedal\"") << notPlayable.arg(1);
+    QTest::newRow("mark not a number") << QByteArray(pair).replace("mark=\"1\"", "mark=\"x\"") << notPlayable.arg(1);
     QTest::newRow("up before down") << QByteArray("<m>" + item(eventOf("1", "0", "4", "A", "up")).toUtf8()
-                                                  + item(eventOf("1", "0", "4", "A", "down")).toUtf8() + "</m>");
-    QTest::newRow("delay 70000") << QByteArray(pair).replace("delay=\"5\"", "delay=\"70000\"");
-    QTest::newRow("negative delay") << QByteArray(pair).replace("delay=\"5\"", "delay=\"-5\"");
-    QTest::newRow("mouse code no button") << QByteArray(pair).replace("\"key\"", "\"mouse\"");
+                                                  + item(eventOf("1", "0", "4", "A", "down")).toUtf8() + "</m>")
+                                    << notPaired;
+    QTest::newRow("pressed twice") << QByteArray("<m>" + item(eventOf("1", "0", "4", "A", "down")).toUtf8()
+                                                 + item(eventOf("1", "0", "4", "A", "down")).toUtf8()
+                                                 + item(eventOf("1", "0", "4", "A", "up")).toUtf8() + "</m>")
+                                   << notPaired;
+    QTest::newRow("released twice") << QByteArray(pair).replace(
+        "</macro>", item(eventOf("1", "0", "4", "A", "up")).toUtf8().append("</macro>"))
+                                    << notPaired;
+    QTest::newRow("delay 70000") << QByteArray(pair).replace("delay=\"5\"", "delay=\"70000\"") << notPlayable.arg(1);
+    QTest::newRow("negative delay") << QByteArray(pair).replace("delay=\"5\"", "delay=\"-5\"") << notPlayable.arg(1);
+    QTest::newRow("mouse code no button") << QByteArray(pair).replace("\"key\"", "\"mouse\"") << notCarried.arg(1);
+    // 300 would play as 44 once cut to the slot's byte.
+    QTest::newRow("key code 300") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"300\"") << notCarried.arg(1);
+    QTest::newRow("key code 256") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"256\"") << notCarried.arg(1);
+    QTest::newRow("key code -1") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"-1\"") << notCarried.arg(1);
+    QTest::newRow("key code missing") << QByteArray(pair).replace("keyCode=\"4\"", "") << notCarried.arg(1);
     QTest::newRow("63 events") << pressesFile(31).replace(
-        "</macro>", item(eventOf("99", "0", "4", "A", "down")).toUtf8().append("</macro>"));
-    QTest::newRow("64 events") << pressesFile(32);
+        "</macro>", item(eventOf("99", "0", "4", "A", "down")).toUtf8().append("</macro>"))
+                               << "the file holds more than 62 events";
+    QTest::newRow("64 events") << pressesFile(32) << "the file holds more than 62 events";
     QTest::newRow("over-long name") << QByteArray(pair).replace("codeName=\"A\"",
-                                                                "codeName=\"" + QByteArray(64, 'n') + "\"");
-    QTest::newRow("over-long key code") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"0000000000000004\"");
+                                                                "codeName=\"" + QByteArray(64, 'n') + "\"")
+                                    << "event 1 has a value longer than its field";
+    QTest::newRow("over-long key code") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"0000000000000004\"")
+                                        << "event 1 has a value longer than its field";
+    // Blanks beyond what 62 events with every byte escaped could take.
+    QTest::newRow("larger than a macro file can be") << QByteArray(pair).replace(
+        "</Parameters>", QByteArray(int(MacroTransferFile::maxFileBytes), ' ') + "</Parameters>")
+                                                     << "the file is larger than a macro file can be";
 }
 
 void tst_MacroTransferFile::badFilesAreRefusedWhole()
 {
     QFETCH(QByteArray, text);
-    const MacroTransferFile::ReadResult read = MacroTransferFile::read(writeText("bad.xml", text));
+    QFETCH(QString, reason);
+    const QString path = writeText("bad.xml", text);
+    const MacroTransferFile::ReadResult read = MacroTransferFile::read(path);
     QVERIFY(!read.ok);
-    QVERIFY(!read.error.isEmpty());
-    QVERIFY(!MacroTransferFile::read(m_folder->filePath("missing.xml")).ok);
+    QCOMPARE(read.reason, reason);
+    QVERIFY2(read.logText.contains(path), qPrintable(read.logText));
+}
+
+void tst_MacroTransferFile::unreadableFilesAreRefusedUnread_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("logStart");
+    QTest::newRow("missing") << "missing.xml"
+                             << "the file cannot be opened"
+                             << "Error: cannot open file ";
+    // A device claims no size and never ends: only the bound stops the read.
+    QTest::newRow("endless") << "/dev/zero"
+                             << "the file is larger than a macro file can be"
+                             << "[DMacroPage] macro file not imported: /dev/zero";
+}
+
+void tst_MacroTransferFile::unreadableFilesAreRefusedUnread()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFETCH(QString, logStart);
+    const MacroTransferFile::ReadResult read = MacroTransferFile::read(QDir(m_folder->path()).absoluteFilePath(path));
+    QVERIFY(!read.ok);
+    QCOMPARE(read.reason, reason);
+    QVERIFY2(read.logText.startsWith(logStart), qPrintable(read.logText));
+}
+
+void tst_MacroTransferFile::unpairedEventsAreLeftOutAndMissingAttributesAreEmpty()
+{
+    // Mark 2 is held at Stop, mark 3 released without a press; mark 1 has no delay and no name.
+    const QString path = writeText("held.xml", "<x><e mark=\"1\" type=\"key\" keyCode=\"4\" operateExplain=\"down\"/>"
+                                               "<e mark=\"2\" delay=\"3\" type=\"key\" keyCode=\"5\" codeName=\"B\" "
+                                               "operateExplain=\"down\"/>"
+                                               "<e mark=\"3\" type=\"mouse\" keyCode=\"514\" operateExplain=\"up\"/>"
+                                               "<e mark=\"1\" type=\"key\" keyCode=\"4\" operateExplain=\"up\"/></x>");
+    const MacroTransferFile::ReadResult read = MacroTransferFile::read(path);
+    QVERIFY2(read.ok, qPrintable(read.reason));
+    QCOMPARE(read.unpairedMarks, QStringList({"2", "3"}));
+    QCOMPARE(read.events.size(), 2);
+    for (const MacroEventFields &event : read.events) {
+        QCOMPARE(event.mark, QString("1"));
+        QCOMPARE(event.delay, QString());
+        QCOMPARE(event.codeName, QString());
+    }
+    QCOMPARE(read.events.at(1).operateExplain, QString("up"));
 }
 
 void tst_MacroTransferFile::sixtyTwoEventsAreTaken()
 {
     const MacroTransferFile::ReadResult read = MacroTransferFile::read(writeText("full.xml", pressesFile(31)));
-    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY2(read.ok, qPrintable(read.reason));
     QCOMPARE(read.events.size(), 62);
 }
 

@@ -99,7 +99,8 @@ public:
     void addDefaultLightInfo(int profileIndex);
     void addDefaultCustomLights(int profileIndex);
     void addDefaultCustomLightItems(int profileIndex, int setIndex);
-    void saveCustomLightSet();
+    // Stores the key caps' colours as the current custom-light set; false, logged, when not stored.
+    bool saveCustomLightSet();
 
     // The link label's rich text: the link shown underlined in the given "r,g,b" colour.
     static QString companyLinkText(const QString &link, const QString &colour);

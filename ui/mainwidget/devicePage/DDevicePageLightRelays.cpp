@@ -14,6 +14,8 @@
 #include "widgets/keySelectFrame.h"
 #include "widgets/keyboardButCustom.h"
 
+#include <QDebug>
+
 #include <list>
 
 namespace {
@@ -70,20 +72,24 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int, colorInfoData info)
             cap->setCustomLightColor(colour);
         }
     }
+    if (!saveCustomLightSet()) {
+        // The caps and the keyboard go back to the set as stored.
+        onEveryPageBackTip(QObject::tr("Operate failed"));
+        const int set = m_lightsPage->getCurrentCustomLightIndex();
+        onCustomLightItemHaveChanged(m_customLightSlot, QString::number(set), QString());
+        return;
+    }
     m_lightEngine->sendCustomLed(1, m_customLightSlot);
-    saveCustomLightSet();
     m_lightsPage->resendCustomLight();
 }
 
-void DDevicePage::saveCustomLightSet()
+bool DDevicePage::saveCustomLightSet()
 {
     const int set = m_lightsPage->getCurrentCustomLightIndex();
     if (set < 0)
-        return;
+        return true;
     const QByteArray setText = QByteArray::number(set);
     const QByteArray profile = QByteArray::number(m_profileIndex);
-    if (!CVorlanXML_ClearProFileCustomLightNode(m_profileXmlPath, profile.constData(), setText.constData()))
-        return;
     QVector<CustomLightCap> caps;
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 22; ++column) {
@@ -93,8 +99,20 @@ void DDevicePage::saveCustomLightSet()
                              cap->getCustomLightColor()});
         }
     }
-    for (const CustomLightItemStu &item : LightRelayRules::customLightItems(caps))
-        CVorlanXML_AddProFileCustomLightDataInfo(m_profileXmlPath, profile.constData(), setText.constData(), item);
+    // The set's keys are replaced in one write: a failure or a kill keeps the set as it was.
+    VorlanXmlBatch batch;
+    bool stored = CVorlanXML_ClearProFileCustomLightNode(m_profileXmlPath, profile.constData(), setText.constData());
+    for (const CustomLightItemStu &item : LightRelayRules::customLightItems(caps)) {
+        if (!stored)
+            break;
+        stored =
+            CVorlanXML_AddProFileCustomLightDataInfo(m_profileXmlPath, profile.constData(), setText.constData(), item);
+    }
+    stored = stored && batch.commit();
+    if (!stored)
+        qDebug().noquote() << "[DDevicePage] custom light set" << set << "of profile" << m_profileIndex
+                           << "not stored in" << m_profileXmlPath;
+    return stored;
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString setIndex, QString)

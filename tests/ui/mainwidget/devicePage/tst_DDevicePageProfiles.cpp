@@ -3,11 +3,15 @@
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
 #include "sim/SimInjectedReports.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/SimServerFixture.h"
+#include "tests/support/StoreWriteFault.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/devices/DeviceRecordBuilder.h"
 #include "ui/mainwidget/devicePage/devices/DeviceRoster.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/keySelectFrame.h"
 #include "widgets/keyboardButCustom.h"
@@ -20,6 +24,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -67,6 +72,7 @@ private slots:
     void keyboardProfileSwitchNeedsExistingProfile();
     void choosingCustomLightSetPaintsItsKeys();
     void noSelectedSetStoresNothing();
+    void colourClickStoresTheSetInOneWriteOrNotAtAll();
     void editedMacroRenewsTheCurrentProfilesCopy();
 
 private:
@@ -380,6 +386,43 @@ void tst_DDevicePageProfiles::noSelectedSetStoresNothing()
     std::list<CustomLightItemStu> after;
     CVorlanXML_ProFileCustomLightInfoSelectAll(page.profileXmlPath(), "1", "0", &after);
     QCOMPARE(after.size(), before.size());
+}
+
+void tst_DDevicePageProfiles::colourClickStoresTheSetInOneWriteOrNotAtAll()
+{
+    UnlistedPage page;
+    makeCurrent(page, "Aster104", false);
+    keySelectFrame picture;
+    picture.loadKeyboardInfo("Aster104");
+    fillKeyMatrix(page, picture);
+    page.findChild<DLightsConfigPage *>()->selectCustomLight(0, 0, 0);
+    const QByteArray before = FileBytes::read(path(page));
+    keyboardButCustom *esc = picture.keyAt(0, 0);
+    const QColor storedEsc = esc->getCustomLightColor();
+    esc->setCustomLightColor(QColor(1, 2, 3));
+    {
+        const DailyLogCapture log;
+        const StoreWriteFault full(1);
+        page.onLightConfigHaveChanged_Custom(0, colorInfoData{});
+        QCOMPARE(full.writes(), 1);
+        QVERIFY2(log.text().contains("[DDevicePage] custom light set 0 of profile 1 not stored in " + path(page)),
+                 qPrintable(log.text()));
+    }
+    QCOMPARE(FileBytes::read(path(page)), before);
+    QCOMPARE(page.findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->text(), QString("Operate failed"));
+    // The caps show the set as stored.
+    QCOMPARE(esc->getCustomLightColor(), storedEsc);
+
+    esc->setCustomLightColor(QColor(1, 2, 3));
+    const StoreWriteFault counter(1000);
+    page.onLightConfigHaveChanged_Custom(0, colorInfoData{});
+    QCOMPARE(counter.writes(), 1);
+    std::list<CustomLightItemStu> items;
+    QVERIFY(CVorlanXML_ProFileCustomLightInfoSelectAll(page.profileXmlPath(), "1", "0", &items));
+    const auto lit = std::find_if(items.begin(), items.end(),
+                                  [](const CustomLightItemStu &item) { return item.indexX == 0 && item.indexY == 0; });
+    QVERIFY(lit != items.end());
+    QCOMPARE(QColor(lit->colorR, lit->colorG, lit->colorB), QColor(1, 2, 3));
 }
 
 QTEST_MAIN(tst_DDevicePageProfiles)

@@ -30,9 +30,16 @@ bool BoundMacroCopy::make(const QString &profileXmlPath, int profileIndex, const
         return false;
     }
     const QByteArray node = nodeName(macroIndex);
+    // The old copy goes only together with the new one coming.
+    VorlanXmlBatch batch;
     CVorlanXML_DeleteProFileBindMacroNode(path.constData(), profile.constData(), macro.constData(), node.constData());
-    return CVorlanXML_AddProFileBindMacroItem(path.constData(), profile.constData(), events, macro.constData(),
-                                              node.constData());
+    const bool made = CVorlanXML_AddProFileBindMacroItem(path.constData(), profile.constData(), events,
+                                                         macro.constData(), node.constData())
+                      && batch.commit();
+    if (!made)
+        qDebug() << "Bound macro copy: macro" << macroIndex << "not stored in" << profileXmlPath
+                 << "; the profile keeps its copy";
+    return made;
 }
 
 bool BoundMacroCopy::renew(const QString &profileXmlPath, int profileIndex, const QString &macroIndex,

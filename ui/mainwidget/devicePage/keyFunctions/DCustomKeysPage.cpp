@@ -266,6 +266,8 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         text = QObject::tr("Setting failed because the text is empty");
     else if (operateType == 10 && errorIndex == 0)
         text = QObject::tr("Please select one Key first");
+    else if (operateType == 10 && errorIndex == 1)
+        text = QObject::tr("Operate failed");
     emit sigSomeMessageTip_CustomKeysPage(text);
 }
 

@@ -84,10 +84,11 @@ void DKeyFunctionPage::loadCurrentKeyInfo()
 }
 
 void DKeyFunctionPage::storeKeyOperate(int operateType, const QByteArray &count, const QByteArray &mode,
-                                       const QByteArray &value)
+                                       const QByteArray &value, const std::function<bool()> &alongside)
 {
     // The key cap's mark and the success toast both claim a stored entry.
-    if (!KeyOperateStore::store(m_profileXmlPath, m_profileIndex, m_keyDec, m_keyName, operateType, count, mode, value))
+    if (!KeyOperateStore::store(m_profileXmlPath, m_profileIndex, m_keyDec, m_keyName, operateType, count, mode, value,
+                                alongside))
         return;
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 // What every key-function page shares: the selected key and the profile it works on, taken afresh
@@ -42,8 +44,10 @@ protected:
     KeyOperateInfo readEntry() const;
     // An entry of this page's type was found: show it.
     virtual void showEntry(const KeyOperateInfo &info) { Q_UNUSED(info); }
-    // Stores the key's operation (delete, then add) and reports it once the file holds it.
-    void storeKeyOperate(int operateType, const QByteArray &count, const QByteArray &mode, const QByteArray &value);
+    // Stores the key's operation (delete, then add) and reports it once the file holds it; alongside
+    // as KeyOperateStore::store takes it.
+    void storeKeyOperate(int operateType, const QByteArray &count, const QByteArray &mode, const QByteArray &value,
+                         const std::function<bool()> &alongside = {});
 
     // A page whose body is only its title.
     void setTitle(const char *text);

@@ -209,8 +209,10 @@ void DMacroCmdPage::saveKeyOperate(int count, int mode, int macroIndex)
     // Counted before this key's entry is replaced: the first key bound to the macro makes the copy.
     const int boundKeys = CVorlanXML_GetProFileValueNum(
         m_profileXmlPath, QByteArray::number(m_profileIndex).constData(), "1", value.constData());
-    if (boundKeys < 1)
-        BoundMacroCopy::make(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex, QString::fromLatin1(value),
-                             QString::fromLocal8Bit(m_macroXmlPath));
-    storeKeyOperate(KEY_OPERATE_MACRO, QByteArray::number(count), QByteArray::number(mode), value);
+    // The key and the copy go to the file in one write: never a key bound without its copy.
+    storeKeyOperate(KEY_OPERATE_MACRO, QByteArray::number(count), QByteArray::number(mode), value, [&] {
+        return boundKeys >= 1
+               || BoundMacroCopy::make(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex,
+                                       QString::fromLatin1(value), QString::fromLocal8Bit(m_macroXmlPath));
+    });
 }

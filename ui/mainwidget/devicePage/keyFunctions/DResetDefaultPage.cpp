@@ -3,7 +3,6 @@
 #include "app/DDataManager.h"
 #include "app/KeyOperateValue.h"
 #include "sdk/store/VorlanXml.h"
-#include "ui/mainwidget/devicePage/download/BoundMacroCopy.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
@@ -102,15 +101,19 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
     }
     const KeyOperateInfo info = readEntry();
     if (KeyOperateStore::hasEntry(info)) {
+        int boundMacroToDrop = -1;
         if (KeyOperateStore::storedType(info) == KEY_OPERATE_MACRO) {
             // The profile's copy of the macro goes with the last key bound to it.
-            const int macroIndex = KeyOperateValue::leadingNumber(info.value);
             const int boundKeys = CVorlanXML_GetProFileValueNum(
                 m_profileXmlPath, QByteArray::number(m_profileIndex).constData(), "1", info.value);
             if (boundKeys == 1)
-                BoundMacroCopy::remove(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex, macroIndex);
+                boundMacroToDrop = KeyOperateValue::leadingNumber(info.value);
         }
-        KeyOperateStore::remove(m_profileXmlPath, m_profileIndex, m_keyDec, m_keyName.toLatin1());
+        if (!KeyOperateStore::remove(m_profileXmlPath, m_profileIndex, m_keyDec, m_keyName.toLatin1(),
+                                     boundMacroToDrop)) {
+            emit sigCustomKeyInfoSaveFailed(10, 1);
+            return;
+        }
     }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();

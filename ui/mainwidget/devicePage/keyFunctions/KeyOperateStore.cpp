@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 
 #include "sdk/store/VorlanXml.h"
+#include "ui/mainwidget/devicePage/download/BoundMacroCopy.h"
 
 #include <QDebug>
 
@@ -33,7 +34,8 @@ int KeyOperateStore::storedType(const KeyOperateInfo &info)
 }
 
 bool KeyOperateStore::store(const char *path, int profileIndex, int keyDec, const QString &keyName, int operateType,
-                            const QByteArray &count, const QByteArray &mode, const QByteArray &value)
+                            const QByteArray &count, const QByteArray &mode, const QByteArray &value,
+                            const std::function<bool()> &alongside)
 {
     const QByteArray index = QByteArray::number(profileIndex);
     const QByteArray key = QByteArray::number(keyDec);
@@ -43,9 +45,10 @@ bool KeyOperateStore::store(const char *path, int profileIndex, int keyDec, cons
     VorlanXmlBatch batch;
     CVorlanXML_DeleteProFileMacroWithKeyInfoItem(path, index.constData(), key.constData(), name.constData());
     const bool stored =
-        CVorlanXML_AddProFileMacroWithKeyInfoItem(path, index.constData(), key.constData(), name.constData(),
-                                                  QByteArray::number(operateType).constData(), count.constData(),
-                                                  mode.constData(), value.constData())
+        (!alongside || alongside())
+        && CVorlanXML_AddProFileMacroWithKeyInfoItem(path, index.constData(), key.constData(), name.constData(),
+                                                     QByteArray::number(operateType).constData(), count.constData(),
+                                                     mode.constData(), value.constData())
         && batch.commit();
     if (!stored)
         qWarning().noquote() << "Key operation: could not store key" << keyDec << "in profile" << profileIndex << "of"
@@ -53,8 +56,19 @@ bool KeyOperateStore::store(const char *path, int profileIndex, int keyDec, cons
     return stored;
 }
 
-void KeyOperateStore::remove(const char *path, int profileIndex, int keyDec, const QByteArray &keyName)
+bool KeyOperateStore::remove(const char *path, int profileIndex, int keyDec, const QByteArray &keyName,
+                             int boundMacroToDrop)
 {
-    CVorlanXML_DeleteProFileMacroWithKeyInfoItem(path, QByteArray::number(profileIndex).constData(),
-                                                 QByteArray::number(keyDec).constData(), keyName.constData());
+    VorlanXmlBatch batch;
+    // A profile without the copy has nothing to drop: the entry's delete alone decides.
+    if (boundMacroToDrop >= 0)
+        BoundMacroCopy::remove(QString::fromLocal8Bit(path), profileIndex, boundMacroToDrop);
+    const bool removed =
+        CVorlanXML_DeleteProFileMacroWithKeyInfoItem(path, QByteArray::number(profileIndex).constData(),
+                                                     QByteArray::number(keyDec).constData(), keyName.constData())
+        && batch.commit();
+    if (!removed)
+        qDebug().noquote() << "Key operation: could not remove key" << keyDec << "from profile" << profileIndex << "of"
+                           << path;
+    return removed;
 }

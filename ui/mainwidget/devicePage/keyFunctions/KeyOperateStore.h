@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Reads and replaces one key's stored operation in a profile file through the XML store. Numbers go
 // to the store as decimal Latin-1 text, key names as UTF-8 unless a caller says otherwise.
 class KeyOperateStore
@@ -16,9 +18,14 @@ public:
     // The entry's type as a number; -1 without an entry.
     static int storedType(const KeyOperateInfo &info);
 
-    // Delete, then add: a key keeps at most one entry per profile. False, logged, when the file did
-    // not take the entry.
+    // Delete, then add: a key keeps at most one entry per profile. alongside, when given, makes more
+    // changes that go to the file in the same write, or refuses them all by answering false. False,
+    // logged, when the file did not take the entry.
     static bool store(const char *path, int profileIndex, int keyDec, const QString &keyName, int operateType,
-                      const QByteArray &count, const QByteArray &mode, const QByteArray &value);
-    static void remove(const char *path, int profileIndex, int keyDec, const QByteArray &keyName);
+                      const QByteArray &count, const QByteArray &mode, const QByteArray &value,
+                      const std::function<bool()> &alongside = {});
+    // Removes the key's entry and, when boundMacroToDrop is a macro index, the profile's copy of that
+    // macro, in one write. False, logged, when the file still holds the entry.
+    static bool remove(const char *path, int profileIndex, int keyDec, const QByteArray &keyName,
+                       int boundMacroToDrop = -1);
 };

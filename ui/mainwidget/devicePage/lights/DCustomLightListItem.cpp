@@ -5,6 +5,7 @@
 
 #include "ui_DCustomLightListItem.h"
 
+#include <QDebug>
 #include <QMouseEvent>
 
 DCustomLightListItem::DCustomLightListItem(QWidget *parent)
@@ -128,8 +129,13 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
     DDataManager *data = DDataManager::instance();
     char path[256] = {};
     data->getCurrentProfileXmlPath(path);
-    CVorlanXML_ModifyProFileCustomLightNodeName(path, QByteArray::number(data->getCurrentProfileIndex()).constData(),
-                                                m_nodeIndex.toLatin1().constData(), name.toUtf8().constData());
+    if (!CVorlanXML_ModifyProFileCustomLightNodeName(path,
+                                                     QByteArray::number(data->getCurrentProfileIndex()).constData(),
+                                                     m_nodeIndex.toLatin1().constData(), name.toUtf8().constData())) {
+        qDebug().noquote() << "[DCustomLightListItem] custom light set" << m_nodeIndex << "not renamed in" << path;
+        emit sigModifyCustomLightItemNameFailed();
+        return;
+    }
     m_ui->label_CustomItemName->setText(name);
     m_nodeName = name;
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_Default);

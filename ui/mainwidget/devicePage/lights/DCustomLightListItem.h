@@ -40,6 +40,8 @@ signals:
     void sigCustomLightItemMouseClicked(QString, QString);
     void sigModifyCustomLightItemNameIsEmpty();
     void sigModifyCustomLightItemNameSuccess();
+    // The profile did not take the new name; the row keeps the stored one.
+    void sigModifyCustomLightItemNameFailed();
     void sigCustomLightUsingStatus(bool);
 
 protected:

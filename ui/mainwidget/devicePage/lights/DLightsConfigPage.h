@@ -121,6 +121,7 @@ private slots:
     void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
     void onModifyCustomLightItemNameIsEmpty();
     void onModifyCustomLightItemNameSuccess();
+    void onModifyCustomLightItemNameFailed();
     void onCustomLightUsingStatus(bool isUsing);
 
 private:

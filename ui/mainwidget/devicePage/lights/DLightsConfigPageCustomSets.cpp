@@ -8,6 +8,8 @@
 
 #include "ui_DLightsConfigPage.h"
 
+#include <QDebug>
+
 #include <list>
 
 namespace {
@@ -49,6 +51,8 @@ void DLightsConfigPage::loadCustomLightSets()
                 &DLightsConfigPage::onModifyCustomLightItemNameIsEmpty);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
                 &DLightsConfigPage::onModifyCustomLightItemNameSuccess);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
+                &DLightsConfigPage::onModifyCustomLightItemNameFailed);
         connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
                 &DLightsConfigPage::onCustomLightUsingStatus);
         row->setNodeInfo(recordText(set.index, sizeof set.index), recordText(set.name, sizeof set.name),
@@ -97,11 +101,17 @@ void DLightsConfigPage::onModifyCustomLightItemNameSuccess()
     emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Modify custom light name successful"));
 }
 
+void DLightsConfigPage::onModifyCustomLightItemNameFailed()
+{
+    emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Modify custom light name failed"));
+}
+
 void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
 {
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
     if (!row)
         return;
+    DCustomLightListItem *const shown = m_currentCustomLightItem;
     selectCustomLightRow(row);
     if (!isUsing)
         return;
@@ -128,13 +138,29 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
     if (released == row)
         return;
     const QByteArray profile = profileIndexText();
-    CVorlanXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, profile.constData(),
-                                                       released->getIndex().toUtf8().constData(), "UnUsing", -1);
+    // The slot changes hands in one write; the keyboard hears of it only once the profile holds it.
+    bool stored = false;
+    {
+        VorlanXmlBatch batch;
+        stored =
+            CVorlanXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, profile.constData(),
+                                                               released->getIndex().toUtf8().constData(), "UnUsing", -1)
+            && CVorlanXML_ModifyProFileCustomLightNodeUsingStatus(
+                m_profileXmlPath, profile.constData(), row->getIndex().toUtf8().constData(), "Using", m_customLightSlot)
+            && batch.commit();
+    }
+    if (!stored) {
+        qDebug().noquote() << "[DLightsConfigPage] custom light set" << row->getIndex() << "not stored in slot"
+                           << m_customLightSlot << "of" << m_profileXmlPath;
+        // The caps still show the set shown before: it stays the one a colour click changes.
+        row->setUsingChecked(false);
+        selectCustomLightRow(shown);
+        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+        return;
+    }
     released->setUsingChecked(false);
     released->setUsingSlot(-1);
     released->setUsingStatus("UnUsing");
-    CVorlanXML_ModifyProFileCustomLightNodeUsingStatus(
-        m_profileXmlPath, profile.constData(), row->getIndex().toUtf8().constData(), "Using", m_customLightSlot);
     row->setUsingChecked(true);
     row->setUsingSlot(m_customLightSlot);
     row->setUsingStatus("Using");

@@ -77,11 +77,17 @@ void DLightsConfigPage::loadAreaRecord(int area)
     const int mode = area == LIGHT_AREA_KEYBOARD ? m_keyboardMode : m_sideMode;
     const QByteArray index = profileIndexText();
     colorInfoData record{};
-    if (CVorlanXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), area, mode, &record)) {
-        m_currentLight = record;
-    } else {
-        m_currentLight = LightTypes::defaultRecord(area, mode);
-        CVorlanXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), m_currentLight);
+    {
+        // A mode's first record and the mode in use go to the file in one write.
+        VorlanXmlBatch batch;
+        if (CVorlanXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), area, mode, &record)) {
+            m_currentLight = record;
+        } else {
+            m_currentLight = LightTypes::defaultRecord(area, mode);
+            CVorlanXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), m_currentLight);
+        }
+        CVorlanXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), area, mode);
+        batch.commit();
     }
     const int colors[6] = {m_currentLight.colorR,   m_currentLight.colorG,   m_currentLight.colorB,
                            m_currentLight.bgColorR, m_currentLight.bgColorG, m_currentLight.bgColorB};
@@ -93,7 +99,6 @@ void DLightsConfigPage::loadAreaRecord(int area)
     checkOnly(m_directionGroup, m_currentLight.direction);
     m_speedSlider->setCurrentPosition(LightTypes::sliderPositionOfLevel(m_currentLight.speed));
     m_brightnessSlider->setCurrentPosition(LightTypes::sliderPositionOfLevel(m_currentLight.brightness));
-    CVorlanXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), area, mode);
     showModeName(area);
 }
 

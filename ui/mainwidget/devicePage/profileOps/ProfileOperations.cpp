@@ -4,6 +4,7 @@
 #include "sdk/store/VorlanXml.h"
 #include "ui/mainwidget/devicePage/profileOps/MagneticCommands.h"
 #include "ui/mainwidget/devicePage/profileOps/ProfileDialogProvider.h"
+#include "ui/mainwidget/devicePage/profileOps/ProfileImportFile.h"
 #include "ui/mainwidget/devicePage/profileOps/ProfileRules.h"
 
 #include <QDebug>
@@ -155,9 +156,17 @@ void ProfileOperations::exportProfile()
         return;
     }
     const QByteArray exportPath = (folder + QLatin1Char('/') + ProfileRules::exportFileName(*name)).toLocal8Bit();
-    if (!QFileInfo(QString::fromLocal8Bit(exportPath)).isFile())
-        CVorlanXML_CreateXMLFile(exportPath.constData());
-    if (CVorlanXML_ProFileExport(m_profileXmlPath.constData(), exportPath.constData(), indexText().constData(), 0))
+    bool exported = false;
+    {
+        // A new export file comes with its profile or not at all.
+        VorlanXmlBatch batch;
+        if (!QFileInfo(QString::fromLocal8Bit(exportPath)).isFile())
+            CVorlanXML_CreateXMLFile(exportPath.constData());
+        exported =
+            CVorlanXML_ProFileExport(m_profileXmlPath.constData(), exportPath.constData(), indexText().constData(), 0)
+            && batch.commit();
+    }
+    if (stored(exported, "export", indexText(), exportPath))
         notice(QObject::tr("Export profile successful"));
     else
         notice(QObject::tr("Export profile failed"));
@@ -175,6 +184,12 @@ void ProfileOperations::importProfile()
     }
     if (ProfileRules::isAtProfileLimit(listProfiles(m_profileXmlPath))) {
         notice(QObject::tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const QString refusal = ProfileImportFile::refusal(file);
+    if (!refusal.isEmpty()) {
+        qDebug().noquote() << "Profile operations: profile file not imported:" << file << refusal;
+        notice(QObject::tr("Import profile failed"));
         return;
     }
     const QByteArray importPath = file.toLocal8Bit();

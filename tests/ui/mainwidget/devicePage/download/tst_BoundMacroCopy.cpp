@@ -1,5 +1,7 @@
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/support/OnboardProfileFixture.h"
+#include "tests/support/StoreWriteFault.h"
 #include "ui/mainwidget/devicePage/download/BoundMacroCopy.h"
 
 #include <QtTest>
@@ -27,6 +29,7 @@ private slots:
     void editedMacroRenewsCopyOfTheProfileThatUsesIt();
     void macroNoKeyUsesChangesNothing();
     void unreadableMacroKeepsTheCopy();
+    void renewalIsOneWriteAndAFailedOneKeepsTheCopy();
 
 private:
     QTemporaryDir m_dir;
@@ -68,6 +71,26 @@ void TestBoundMacroCopy::unreadableMacroKeepsTheCopy()
     QVERIFY(QFile::remove(QFile::decodeName(m_macroPath)));
     QVERIFY(!BoundMacroCopy::renew(m_profile->layerPath(0), 2, "3", QFile::decodeName(m_macroPath)));
     QCOMPARE(copyCodes(m_profile->layerPath(0), "2", "3"), QStringList({"4:down", "4:up"}));
+}
+
+void TestBoundMacroCopy::renewalIsOneWriteAndAFailedOneKeepsTheCopy()
+{
+    const QString layer = m_profile->layerPath(0);
+    {
+        const DailyLogCapture log;
+        const StoreWriteFault full(1);
+        QVERIFY(!BoundMacroCopy::renew(layer, 2, "3", QFile::decodeName(m_macroPath)));
+        QCOMPARE(full.writes(), 1);
+        QVERIFY2(log.text().contains("Bound macro copy: macro \"3\" not stored in \"" + layer + "\""),
+                 qPrintable(log.text()));
+    }
+    // Never the copy gone while the key stays bound.
+    QCOMPARE(copyCodes(layer, "2", "3"), QStringList({"4:down", "4:up"}));
+
+    const StoreWriteFault counter(1000);
+    QVERIFY(BoundMacroCopy::renew(layer, 2, "3", QFile::decodeName(m_macroPath)));
+    QCOMPARE(counter.writes(), 1);
+    QCOMPARE(copyCodes(layer, "2", "3"), QStringList({"5:down", "5:up"}));
 }
 
 QTEST_GUILESS_MAIN(TestBoundMacroCopy)

@@ -211,6 +211,7 @@ void tst_DCustomKeysPage::resultTexts_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("empty text") << 6 << 0 << "Setting failed because the text is empty";
     QTest::newRow("no key") << 10 << 0 << "Please select one Key first";
+    QTest::newRow("reset not stored") << 10 << 1 << "Operate failed";
     QTest::newRow("other pair") << 6 << 1 << "Unknow";
     QTest::newRow("other type") << 3 << 0 << "Unknow";
 }

@@ -1,5 +1,7 @@
 #include "app/DDataManager.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/KeyPageFixture.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/MacroFileFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DMacroCmdPage.h"
@@ -22,10 +24,13 @@ private slots:
     void okRemovesTheEntryOfAKeyWithAnyName_data();
     void okRemovesTheEntryOfAKeyWithAnyName();
     void boundMacroCopyLivesWithTheKeysBoundToIt();
+    void resetIsOneWriteAndAFailedOneKeepsKeyAndCopy();
+    void firstBindingAndItsCopyAreOneWrite();
 
 private:
     QByteArray profileBytes() const;
     void pressDefault(int keyCode);
+    void chooseMacro(int keyCode, int macroIndex);
     void bindMacro(int keyCode, int macroIndex);
 
     KeyPageFixture *m_fixture = nullptr;
@@ -63,7 +68,7 @@ void tst_DResetDefaultPage::pressDefault(int keyCode)
     QTest::mouseClick(m_page->findChild<QPushButton *>("pushButton_OK"), Qt::LeftButton);
 }
 
-void tst_DResetDefaultPage::bindMacro(int keyCode, int macroIndex)
+void tst_DResetDefaultPage::chooseMacro(int keyCode, int macroIndex)
 {
     DDataManager::instance()->setCurrentKey(keyCode, QString::number(keyCode));
     m_macroPage->loadCurrentKeyInfo();
@@ -72,6 +77,11 @@ void tst_DResetDefaultPage::bindMacro(int keyCode, int macroIndex)
     QVERIFY(place >= 0);
     list->setCurrentIndex(place);
     emit list->activated(place);
+}
+
+void tst_DResetDefaultPage::bindMacro(int keyCode, int macroIndex)
+{
+    chooseMacro(keyCode, macroIndex);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, keyCode), QString("1:%1").arg(macroIndex));
 }
 
@@ -163,6 +173,60 @@ void tst_DResetDefaultPage::boundMacroCopyLivesWithTheKeysBoundToIt()
     pressDefault(41);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString());
     QCOMPARE(MacroFileFixture::copyCodes(profile, 2, 3), QStringList({"7:down", "7:up"}));
+}
+
+void tst_DResetDefaultPage::resetIsOneWriteAndAFailedOneKeepsKeyAndCopy()
+{
+    const QByteArray profile = m_fixture->path(KeyPageFixture::DefaultLayer);
+    m_macros->setMacro(3, "Third", {6});
+    bindMacro(4, 3);
+    const QByteArray before = profileBytes();
+    QSignalSpy failed(m_page, &DResetDefaultPage::sigCustomKeyInfoSaveFailed);
+    QSignalSpy updated(m_page, &DResetDefaultPage::sigShoudUpdateKeyboard);
+    QSignalSpy succeeded(m_page, &DResetDefaultPage::sigCustomKeyInfoSaveSuccessful);
+    {
+        const DailyLogCapture log;
+        const StoreWriteFault full(1);
+        pressDefault(4);
+        QCOMPARE(full.writes(), 1);
+        QVERIFY2(log.text().contains("Key operation: could not remove key 4 from profile 2 of " + profile),
+                 qPrintable(log.text()));
+    }
+    QCOMPARE(profileBytes(), before);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0), QList<QVariant>({10, 1}));
+    QCOMPARE(updated.size(), 0);
+    QCOMPARE(succeeded.size(), 0);
+
+    // The entry and the copy go in one write.
+    const StoreWriteFault counter(1000);
+    pressDefault(4);
+    QCOMPARE(counter.writes(), 1);
+    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 4), QString());
+    QVERIFY(!MacroFileFixture::hasCopy(profile, 2, 3));
+    QCOMPARE(succeeded.size(), 1);
+}
+
+void tst_DResetDefaultPage::firstBindingAndItsCopyAreOneWrite()
+{
+    const QByteArray profile = m_fixture->path(KeyPageFixture::DefaultLayer);
+    m_macros->setMacro(3, "Third", {6});
+    const QByteArray before = profileBytes();
+    QSignalSpy succeeded(m_macroPage, &DMacroCmdPage::sigCustomKeyInfoSaveSuccessful);
+    {
+        const StoreWriteFault full(1);
+        chooseMacro(4, 3);
+        QCOMPARE(full.writes(), 1);
+    }
+    // Neither the key nor the copy: never a key bound without its copy.
+    QCOMPARE(profileBytes(), before);
+    QCOMPARE(succeeded.size(), 0);
+
+    const StoreWriteFault counter(1000);
+    bindMacro(4, 3);
+    QCOMPARE(counter.writes(), 1);
+    QCOMPARE(MacroFileFixture::copyCodes(profile, 2, 3), QStringList({"6:down", "6:up"}));
+    QCOMPARE(succeeded.size(), 1);
 }
 
 QTEST_MAIN(tst_DResetDefaultPage)

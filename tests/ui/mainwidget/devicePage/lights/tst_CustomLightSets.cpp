@@ -1,6 +1,9 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/StoreWriteFault.h"
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/profiles/CustomLightDefaults.h"
@@ -50,6 +53,7 @@ private slots:
     void keyboardSlotIsKept();
     void twoSetsInOneSlotSwapNothing();
     void rename();
+    void swapIsOneWriteAndAFailedOneSendsNothing();
 
 private:
     void makePage();
@@ -322,6 +326,56 @@ void tst_CustomLightSets::rename()
     QCOMPARE(item->getName(), name->text());
     QCOMPARE(DCustomLightListItem::fitName(QString(31, QChar(0xE9)) + QString::fromUtf8("\xF0\x9F\x98\x80")),
              QString(31, QChar(0xE9)));
+
+    // A name the profile does not take: told and logged; the row keeps the stored name and the
+    // field stays open to try again or cancel.
+    const QString kept = item->getName();
+    const DailyLogCapture log;
+    const StoreWriteFault full(1);
+    renameTo("Fire");
+    QCOMPARE(tips.last().at(0).toString(), QString("Modify custom light name failed"));
+    QCOMPARE(stored("2").name, kept);
+    QCOMPARE(name->text(), kept);
+    QCOMPARE(item->getName(), kept);
+    QCOMPARE(views->currentWidget()->objectName(), QString("page_ModifyName"));
+    QVERIFY2(log.text().contains("[DCustomLightListItem] custom light set 2 not renamed in " + m_path),
+             qPrintable(log.text()));
+}
+
+void tst_CustomLightSets::swapIsOneWriteAndAFailedOneSendsNothing()
+{
+    makePage();
+    m_page->selectCustomLight(0, 0, 1);
+    m_reports.clear();
+    QSignalSpy tips(m_page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    QSignalSpy announced(m_page.get(), &DLightsConfigPage::sigCustomLightItemHaveChanged);
+    const QByteArray before = FileBytes::read(QString::fromLocal8Bit(m_path));
+    {
+        const DailyLogCapture log;
+        const StoreWriteFault full(1);
+        QTest::mouseClick(box("2"), Qt::LeftButton);
+        QCOMPARE(full.writes(), 1);
+        QVERIFY2(log.text().contains("[DLightsConfigPage] custom light set 2 not stored in slot 1 of " + m_path),
+                 qPrintable(log.text()));
+    }
+    QCOMPARE(FileBytes::read(QString::fromLocal8Bit(m_path)), before);
+    // The keyboard hears nothing, and the rows show what is stored.
+    QVERIFY(m_reports.isEmpty());
+    QCOMPARE(announced.size(), 0);
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QString("Operate failed"));
+    QVERIFY(!box("2")->isChecked());
+    QVERIFY(box("1")->isChecked());
+    QCOMPARE(row("1")->getUsingSlot(), 1);
+    QCOMPARE(m_page->getCurrentCustomLightIndex(), 1);
+
+    const StoreWriteFault counter(1000);
+    QTest::mouseClick(box("2"), Qt::LeftButton);
+    QCOMPARE(counter.writes(), 1);
+    QCOMPARE(stored("1").status, QString("UnUsing"));
+    QCOMPARE(stored("2").slot, 1);
+    QCOMPARE(announced.size(), 1);
+    QVERIFY(!m_reports.isEmpty());
 }
 
 QTEST_MAIN(tst_CustomLightSets)

@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/StoreWriteFault.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
 #include "widgets/SVColorArea.h"
@@ -188,7 +189,10 @@ void tst_DLightsConfigPage::clickOnModeWithoutRecordAddsDefaultAndSendsOnce()
     makePage();
     m_page->setLightModeSupport(support(kEveryKeyboardMode), support(kEverySideMode));
     QSignalSpy selected(m_page.get(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB);
+    const StoreWriteFault writes(1000);
     QTest::mouseClick(button("toolButton_Breath"), Qt::LeftButton);
+    // The new record and the mode in use: one write.
+    QCOMPARE(writes.writes(), 1);
 
     const QVector<int> expected{0, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
     QCOMPARE(fields(stored(0, 1)), expected);

@@ -1,9 +1,13 @@
 #include "ui/mainwidget/devicePage/profileOps/ProfileOperations.h"
 
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/mainwidget/devicePage/profileOps/SimLink.h"
 #include "ui/mainwidget/devicePage/profileOps/MagneticCommands.h"
 #include "ui/mainwidget/devicePage/profileOps/ProfileDialogProvider.h"
+#include "ui/mainwidget/devicePage/profileOps/ProfileImportFile.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -115,6 +119,8 @@ private slots:
     void deleteKeepsTheLastProfile();
     void exportImportRoundTripWithHostileName();
     void cancelledDialogsChangeNothing();
+    void importRefusesFilesNoProfileFileCanBe_data();
+    void importRefusesFilesNoProfileFileCanBe();
     void renameRefusesEmptyName();
     void changeTheFileDoesNotTakeIsNotReported_data();
     void changeTheFileDoesNotTakeIsNotReported();
@@ -220,7 +226,20 @@ void tst_ProfileOperations::exportImportRoundTripWithHostileName()
     QVERIFY(exporter.renameProfile(hostile));
 
     m_dialogs.folder = folder;
-    exporter.exportProfile();
+    {
+        // A full disk: no empty store file is left behind.
+        const StoreWriteFault full(1);
+        exporter.exportProfile();
+        QCOMPARE(full.writes(), 1);
+    }
+    QCOMPARE(noticeText(exportNotices), QStringLiteral("Export profile failed"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    {
+        // The new file comes with its profile in one write.
+        const StoreWriteFault counter(1000);
+        exporter.exportProfile();
+        QCOMPARE(counter.writes(), 1);
+    }
     QCOMPARE(noticeText(exportNotices), QStringLiteral("Export profile successful"));
     exporter.exportProfile(); // the existing file is reused
     QCOMPARE(noticeText(exportNotices), QStringLiteral("Export profile successful"));
@@ -246,6 +265,52 @@ void tst_ProfileOperations::exportImportRoundTripWithHostileName()
     QCOMPARE(QString::fromUtf8(info.name), hostile);
     QCOMPARE(importer.profileIndex(), 1);
     QVERIFY(m_dialogs.captions.contains(QStringLiteral("Profile files(*.xml)")));
+}
+
+void tst_ProfileOperations::importRefusesFilesNoProfileFileCanBe_data()
+{
+    QTest::addColumn<int>("profiles");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("ten profiles") << 10 << qint64(0) << QString();
+    QTest::newRow("eleven profiles") << 11 << qint64(0) << "more than 10 profiles";
+    QTest::newRow("300000 profiles") << 300000 << qint64(0) << "more than 10 profiles";
+    // Blanks at the end, as a sparse file: refused on its size, unread.
+    QTest::newRow("one byte too large") << 1 << ProfileImportFile::maxBytes + 1
+                                        << QStringLiteral("larger than %1 bytes").arg(ProfileImportFile::maxBytes);
+}
+
+void tst_ProfileOperations::importRefusesFilesNoProfileFileCanBe()
+{
+    QFETCH(int, profiles);
+    QFETCH(qint64, size);
+    QFETCH(QString, logged);
+    QByteArray text = "<?xml version=\"1.0\"?>\n<vorlanStore version=\"1\">\n";
+    for (int i = 1; i <= profiles; ++i)
+        text += "<profile index=\"" + QByteArray::number(i) + "\" name=\"P\"/>\n";
+    text += "</vorlanStore>\n";
+    m_dialogs.file = qEnvironmentVariable("VORLAN_TEST_TMP") + QStringLiteral("/many.xml");
+    QVERIFY(FileBytes::write(m_dialogs.file, text));
+    if (size > 0) {
+        QFile file(m_dialogs.file);
+        QVERIFY(file.resize(size));
+    }
+    const QByteArray target = layerFile(QStringLiteral("target.xml"), {1, 2});
+    const QByteArray before = FileBytes::read(QString::fromLocal8Bit(target));
+    ProfileOperations operations(&m_dialogs, nullptr);
+    operations.setProfile(target, 1);
+    QSignalSpy notices(&operations, &ProfileOperations::sigNotice);
+    const DailyLogCapture log;
+    operations.importProfile();
+    if (logged.isEmpty()) {
+        QCOMPARE(noticeText(notices), QStringLiteral("Import profile successful"));
+        QCOMPARE(indices(target), (QList<int>{1, 2, 3}));
+        return;
+    }
+    QCOMPARE(noticeText(notices), QStringLiteral("Import profile failed"));
+    QCOMPARE(FileBytes::read(QString::fromLocal8Bit(target)), before);
+    QVERIFY2(log.text().contains("Profile operations: profile file not imported: " + m_dialogs.file + " " + logged),
+             qPrintable(log.text()));
 }
 
 void tst_ProfileOperations::cancelledDialogsChangeNothing()
