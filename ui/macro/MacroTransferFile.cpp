@@ -68,8 +68,9 @@ Fault eventFault(const MacroEventFields &event, int number)
         return notPlayable(QStringLiteral("direction \"%1\" is neither down nor up").arg(event.operateExplain));
     const bool mouse = event.type == QLatin1String("mouse");
     const qint64 code = event.keyCode.toLongLong();
+    // -1 is what the recorder stores for a key it has no code for; a file it exported keeps it.
     const bool carried = isDecimal(event.keyCode, -0x80000000LL, 0x7FFFFFFF)
-                         && (mouse ? isMouseCode(int(code)) : xmlstore::isByteValue(code));
+                         && (mouse ? isMouseCode(int(code)) : (code == -1 || xmlstore::isByteValue(code)));
     if (!carried)
         return {QObject::tr("event %1 has a key code the keyboard cannot carry").arg(number),
                 QStringLiteral("%1 code \"%2\" is not one a slot carries").arg(event.type, event.keyCode)};

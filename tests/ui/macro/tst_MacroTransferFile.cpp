@@ -185,7 +185,10 @@ void tst_MacroTransferFile::roundTripKeepsEveryField()
         eventOf("3", "0", "255", QString::fromUtf8("\xE6\x8C\x89\xE9\x94\xAE \xE2\x82\xAC"), "down"),
         eventOf("4", "12", "513", "Left Click", "down", "mouse"),
         eventOf("3", "65535", "255", QString::fromUtf8("\xE6\x8C\x89\xE9\x94\xAE \xE2\x82\xAC"), "up"),
-        eventOf("4", "7", "514", "Left Click", "up", "mouse")};
+        eventOf("4", "7", "514", "Left Click", "up", "mouse"),
+        // A key the recorder has no code for.
+        eventOf("5", "3", "-1", "", "down"),
+        eventOf("5", "4", "-1", "", "up")};
     const QString path = MacroTransferFile::exportPath(m_folder->path(), "R&<\"");
     QString error;
     QVERIFY(MacroTransferFile::write(path, "5", "R&<\"", records(events), &error));
@@ -245,7 +248,7 @@ void tst_MacroTransferFile::badFilesAreRefusedWhole_data()
     // 300 would play as 44 once cut to the slot's byte.
     QTest::newRow("key code 300") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"300\"") << notCarried.arg(1);
     QTest::newRow("key code 256") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"256\"") << notCarried.arg(1);
-    QTest::newRow("key code -1") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"-1\"") << notCarried.arg(1);
+    QTest::newRow("key code -2") << QByteArray(pair).replace("keyCode=\"4\"", "keyCode=\"-2\"") << notCarried.arg(1);
     QTest::newRow("key code missing") << QByteArray(pair).replace("keyCode=\"4\"", "") << notCarried.arg(1);
     QTest::newRow("63 events") << pressesFile(31).replace(
         "</macro>", item(eventOf("99", "0", "4", "A", "down")).toUtf8().append("</macro>"))
