@@ -1,8 +1,10 @@
 #include "sdk/store/XmlStore.h"
 
+#include "sdk/store/VorlanXml.h"
 #include "sdk/store/XmlAtomicFile.h"
 #include "sdk/store/XmlFields.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -28,11 +30,16 @@ struct StringWriter : pugi::xml_writer
     std::string &text;
 };
 
+std::atomic<VorlanXmlErrorReporter> errorReporter{nullptr};
+
 } // namespace
 
 void logError(const char *call, const char *path, const std::string &what)
 {
-    std::fprintf(stderr, "vorlanSdk %s [%s]: %s\n", call, path ? path : "(null)", what.c_str());
+    const std::string line = std::string("vorlanSdk ") + call + " [" + (path ? path : "(null)") + "]: " + what;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (VorlanXmlErrorReporter reporter = errorReporter.load())
+        reporter(line.c_str());
 }
 
 bool XmlStore::FileIdentity::operator==(const FileIdentity &other) const
@@ -256,3 +263,8 @@ bool XmlStore::endBatch(bool commit)
 }
 
 } // namespace xmlstore
+
+void CVorlanXML_SetErrorReporter(VorlanXmlErrorReporter reporter)
+{
+    xmlstore::errorReporter.store(reporter);
+}

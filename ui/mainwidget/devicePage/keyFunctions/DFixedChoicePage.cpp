@@ -20,7 +20,7 @@ void DFixedChoicePage::bindForm(QLabel *title, const char *titleText)
     for (const FixedChoice &choice : m_choices) {
         auto *radio = findChild<QRadioButton *>(choice.radioName);
         if (!radio)
-            qWarning().noquote() << "Key page" << objectName() << "has no radio" << choice.radioName;
+            qDebug().noquote() << "Key page" << objectName() << "has no radio" << choice.radioName;
         else if (!choice.shown)
             radio->hide();
         m_radios.append(radio);

@@ -9,10 +9,10 @@
 #include "sdk/light/VorlanLightSdk.h"
 #include "sdk/protocol/ModelCatalog.h"
 #include "sdk/store/VorlanXml.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicFrame.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicPathTrace.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightPreviewRules.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightStreamReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickRule.h"
@@ -399,7 +399,7 @@ void lightDealMain::sendCustomLightReports()
             return;
         const HidCmdReport report = LightReports::customLightPacket(2, packet, packets.at(packet));
         if (m_hidInterface->sendCommand(report.data()) < 0)
-            qWarning().noquote() << "USB serial port [Write custom-Led] Failed ...";
+            qDebug().noquote() << "USB serial port [Write custom-Led] Failed ...";
     }
 }
 
@@ -511,7 +511,7 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
         return;
     const HidCmdReport report = LightStreamReports::syncReport(m_isSynchronous);
     if (m_hidInterface->sendCommand(report.data()) < 0)
-        qWarning().noquote() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qDebug().noquote() << "USB serial port [ Into Light Synchronous ] Failed ...";
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
@@ -554,7 +554,7 @@ void lightDealMain::sendStreamReport(const HidCmdReport &report)
     m_streamReportBusy = true;
     // A frame dropped while the light queue drains returns 0 or more: not an error.
     if (m_hidInterface && m_hidInterface->sendLightData(report.data()) < 0)
-        qWarning().noquote() << "USB serial port [Write keyboard Color] Failed ... USB";
+        qDebug().noquote() << "USB serial port [Write keyboard Color] Failed ... USB";
     m_streamReportBusy = false;
 }
 
@@ -599,7 +599,7 @@ void lightDealMain::sendCompactLightState()
     if (m_hidInterface && MusicPathTrace::enabled())
         m_musicTrace.stateQueued(report.data(), HidCmdReport::size);
     if (m_hidInterface && m_hidInterface->sendCommand(report.data()) < 0)
-        qWarning().noquote() << "USB serial port [Write keyboard Color] Failed ... 2.4G";
+        qDebug().noquote() << "USB serial port [Write keyboard Color] Failed ... 2.4G";
 }
 
 void lightDealMain::setInteractLightsPointXY(int row, int column)

@@ -50,7 +50,7 @@ void DPerformancePage::setProfileXmlPath(const char *path)
     const size_t length = path ? std::strlen(path) : 0;
     if (length >= sizeof m_profileXmlPath) {
         // A cut path would name another file: the locks would be read from and written to it.
-        qWarning().noquote() << "Profile path of" << length << "bytes refused by the performance tab";
+        qDebug().noquote() << "Profile path of" << length << "bytes refused by the performance tab";
         m_profileXmlPath[0] = '\0';
         return;
     }

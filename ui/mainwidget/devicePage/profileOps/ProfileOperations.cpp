@@ -27,7 +27,7 @@ ProfileNodeList listProfiles(const QByteArray &path)
 bool stored(bool written, const char *what, const QByteArray &index, const QByteArray &path)
 {
     if (!written)
-        qWarning().noquote() << "Profile operations: could not" << what << "profile" << index << "in" << path;
+        qDebug().noquote() << "Profile operations: could not" << what << "profile" << index << "in" << path;
     return written;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/profileOps/ProfileOperations.h"
 
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/ui/mainwidget/devicePage/profileOps/SimLink.h"
 #include "ui/mainwidget/devicePage/profileOps/MagneticCommands.h"
 #include "ui/mainwidget/devicePage/profileOps/ProfileDialogProvider.h"
@@ -319,7 +320,7 @@ void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported()
     QSignalSpy listChanged(&operations, &ProfileOperations::sigProfileListChanged);
     m_dialogs.answer = 0;
 
-    QTest::ignoreMessage(QtWarningMsg, qPrintable("Profile operations: " + warning + " in " + path));
+    DailyLogCapture log;
     if (operation == "create")
         operations.createProfile();
     else if (operation == "rename")
@@ -332,6 +333,7 @@ void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported()
     QVERIFY(defaultsWritten.isEmpty());
     QCOMPARE(loads, 0);
     QVERIFY(QDir(QString::fromLocal8Bit(path)).isEmpty());
+    QVERIFY(log.contains("Profile operations: " + warning + " in " + path));
 }
 
 void tst_ProfileOperations::newProfileAndDefaultsAreOneWrite()
@@ -364,10 +366,11 @@ void tst_ProfileOperations::newProfileAndDefaultsAreOneWrite()
     folderGoes = true;
     notices.clear();
     listChanged.clear();
-    QTest::ignoreMessage(QtWarningMsg, qPrintable("Profile operations: could not create profile 3 in " + path));
+    DailyLogCapture log;
     operations.createProfile();
     QVERIFY(notices.isEmpty());
     QVERIFY(listChanged.isEmpty());
+    QVERIFY(log.contains("Profile operations: could not create profile 3 in " + path));
 }
 
 void tst_ProfileOperations::resetOnMagneticKeyboardRestoresDefaultsFirst()
