@@ -2766,6 +2766,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>إيقاف التسجيل</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>فشل الضبط</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

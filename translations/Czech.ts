@@ -2766,6 +2766,10 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
         <source>Stop record</source>
         <translation>Zastavit nahrávání</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nastavení se nezdařilo</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>Stop record</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Set config failed</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

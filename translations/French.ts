@@ -2766,6 +2766,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
         <source>Stop record</source>
         <translation>Arrêter l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Échec de l&apos;enregistrement des réglages</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,10 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <source>Stop record</source>
         <translation>Aufnahme beenden</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Einstellungen konnten nicht übernommen werden</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

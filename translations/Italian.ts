@@ -2766,6 +2766,10 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
         <source>Stop record</source>
         <translation>Termina registrazione</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>記録停止</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>設定に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

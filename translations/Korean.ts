@@ -2766,6 +2766,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>녹화 정지</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>설정하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

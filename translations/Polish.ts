@@ -2766,6 +2766,10 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
         <source>Stop record</source>
         <translation>Zatrzymaj nagrywanie</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nie udało się zastosować ustawień</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2766,6 +2766,10 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
         <source>Stop record</source>
         <translation>Parar gravação</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Não foi possível aplicar as definições</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

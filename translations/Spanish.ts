@@ -2766,6 +2766,10 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
         <source>Stop record</source>
         <translation>Detener grabación</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>No se pudo aplicar la configuración</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

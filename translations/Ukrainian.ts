@@ -2766,6 +2766,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Stop record</source>
         <translation>Зупинити запис</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Не вдалося застосувати налаштування</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
