@@ -2770,6 +2770,10 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
         <source>Set config failed</source>
         <translation>Nastavení se nezdařilo</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operace se nezdařila</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

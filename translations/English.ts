@@ -2770,6 +2770,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Set config failed</source>
         <translation>Set config failed</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operate failed</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2770,6 +2770,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
         <source>Set config failed</source>
         <translation>Échec de l&apos;enregistrement des réglages</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Échec de l&apos;opération</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

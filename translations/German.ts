@@ -2770,6 +2770,10 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <source>Set config failed</source>
         <translation>Einstellungen konnten nicht übernommen werden</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

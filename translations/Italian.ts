@@ -2770,6 +2770,10 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
         <source>Set config failed</source>
         <translation>Impossibile salvare le impostazioni</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operazione non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2770,6 +2770,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Set config failed</source>
         <translation>설정하지 못했습니다</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>작업을 완료하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

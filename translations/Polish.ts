@@ -2770,6 +2770,10 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
         <source>Set config failed</source>
         <translation>Nie udało się zastosować ustawień</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operacja nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

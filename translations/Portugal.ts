@@ -2770,6 +2770,10 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
         <source>Set config failed</source>
         <translation>Não foi possível aplicar as definições</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Não foi possível concluir a operação</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

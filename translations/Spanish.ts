@@ -2770,6 +2770,10 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
         <source>Set config failed</source>
         <translation>No se pudo aplicar la configuración</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>No se pudo realizar la operación</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2770,6 +2770,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Set config failed</source>
         <translation>Не вдалося застосувати налаштування</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Не вдалося виконати операцію</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2770,6 +2770,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Set config failed</source>
         <translation>設定失敗</translation>
     </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失敗</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

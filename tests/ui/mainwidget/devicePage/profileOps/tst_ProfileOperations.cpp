@@ -117,8 +117,8 @@ private slots:
     void exportImportRoundTripWithHostileName();
     void cancelledDialogsChangeNothing();
     void renameRefusesEmptyName();
-    void changeTheFileDoesNotTakeIsNotReported_data();
-    void changeTheFileDoesNotTakeIsNotReported();
+    void changeTheFileDoesNotTakeIsToldAndLogged_data();
+    void changeTheFileDoesNotTakeIsToldAndLogged();
     void newProfileAndDefaultsAreOneWrite();
     void resetOnMagneticKeyboardRestoresDefaultsFirst();
     void resetAnsweredNoSendsNothing();
@@ -291,7 +291,7 @@ void tst_ProfileOperations::renameRefusesEmptyName()
     QCOMPARE(operations.currentProfileName(), std::optional<QString>(name));
 }
 
-void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported_data()
+void tst_ProfileOperations::changeTheFileDoesNotTakeIsToldAndLogged_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("warning");
@@ -303,7 +303,7 @@ void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported_data()
                            << "could not reset profile 1";
 }
 
-void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported()
+void tst_ProfileOperations::changeTheFileDoesNotTakeIsToldAndLogged()
 {
     QFETCH(QString, operation);
     QFETCH(QString, warning);
@@ -328,7 +328,7 @@ void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported()
     else
         operations.resetWithQuestion();
 
-    QVERIFY(notices.isEmpty());
+    QCOMPARE(noticeText(notices), QStringLiteral("Operate failed"));
     QVERIFY(listChanged.isEmpty());
     QVERIFY(defaultsWritten.isEmpty());
     QCOMPARE(loads, 0);
@@ -368,7 +368,7 @@ void tst_ProfileOperations::newProfileAndDefaultsAreOneWrite()
     listChanged.clear();
     DailyLogCapture log;
     operations.createProfile();
-    QVERIFY(notices.isEmpty());
+    QCOMPARE(noticeText(notices), QStringLiteral("Operate failed"));
     QVERIFY(listChanged.isEmpty());
     QVERIFY(log.contains("Profile operations: could not create profile 3 in " + path));
 }
