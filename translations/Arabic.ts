@@ -2774,6 +2774,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Operate failed</source>
         <translation>فشلت العملية</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>لم يُعثر على برنامج لإعدادات لوحة المفاتيح في سطح المكتب هذا</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
         <source>Operate failed</source>
         <translation>Operace se nezdařila</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Pro toto pracovní prostředí nebyl nalezen program pro nastavení klávesnice</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Operate failed</source>
         <translation>Operate failed</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>No keyboard settings program found for this desktop</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
         <source>Operate failed</source>
         <translation>Échec de l&apos;opération</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Aucun programme de réglage du clavier trouvé pour ce bureau</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <source>Operate failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Für diese Arbeitsumgebung wurde kein Programm für die Tastatureinstellungen gefunden</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
         <source>Operate failed</source>
         <translation>Operazione non riuscita</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Nessun programma di impostazioni della tastiera trovato per questo desktop</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Operate failed</source>
         <translation>操作に失敗しました</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>このデスクトップ用のキーボード設定プログラムが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

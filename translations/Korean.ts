@@ -2774,6 +2774,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Operate failed</source>
         <translation>작업을 완료하지 못했습니다</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>이 데스크톱용 키보드 설정 프로그램을 찾을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
         <source>Operate failed</source>
         <translation>Operacja nie powiodła się</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Nie znaleziono programu ustawień klawiatury dla tego pulpitu</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
         <source>Operate failed</source>
         <translation>Não foi possível concluir a operação</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Não foi encontrado nenhum programa de definições do teclado para este ambiente de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

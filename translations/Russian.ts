@@ -2774,6 +2774,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Operate failed</source>
         <translation>Не удалось выполнить операцию</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Для этой рабочей среды не найдена программа настройки клавиатуры</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2774,6 +2774,10 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
         <source>Operate failed</source>
         <translation>No se pudo realizar la operación</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>No se encontró ningún programa de configuración del teclado para este escritorio</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

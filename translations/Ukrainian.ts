@@ -2774,6 +2774,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Operate failed</source>
         <translation>Не вдалося виконати операцію</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Для цього робочого середовища не знайдено програми налаштування клавіатури</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

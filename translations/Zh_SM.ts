@@ -2774,6 +2774,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Operate failed</source>
         <translation>操作失败</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>未找到适用于此桌面的键盘设置程序</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

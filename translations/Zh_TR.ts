@@ -2774,6 +2774,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Operate failed</source>
         <translation>操作失敗</translation>
     </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>找不到適用於此桌面的鍵盤設定程式</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

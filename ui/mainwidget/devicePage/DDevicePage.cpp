@@ -183,6 +183,7 @@ void DDevicePage::createSubPages()
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(m_performancePage, &DPerformancePage::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
     m_triggerPage = new DTriggerSettingPage(m_ui->page_TriggerSetting);
     m_ui->page_TriggerSetting->layout()->addWidget(m_triggerPage);

@@ -1,5 +1,6 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
+#include "tests/support/DailyLogCapture.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
@@ -73,6 +74,7 @@ private slots:
     void toastAtPageCentre();
     void editorButtonsAskTheMainWindow();
     void downloadWithoutKeyboardShowsFailure();
+    void keyboardPropertiesWithoutProgramIsTold();
     void profileListRowsAreFortyPixelsHigh();
     void themeReachesLinkSelectorAndKeyCaps();
 };
@@ -231,6 +233,21 @@ void tst_DDevicePage::downloadWithoutKeyboardShowsFailure()
     QCOMPARE(toast->text(), QString("Download config failed, Please try again"));
     QVERIFY(toast->isVisible());
     QVERIFY(!tab->isDownloading());
+}
+
+void tst_DDevicePage::keyboardPropertiesWithoutProgramIsTold()
+{
+    DDevicePage page;
+    page.resize(1000, 600);
+    page.show();
+    // What an unknown desktop gets.
+    page.findChild<DPerformancePage *>()->setKeyboardSettingsCommand({});
+    DailyLogCapture log;
+    page.findChild<QAbstractButton *>("pushButton_keyboardProperties")->click();
+    auto *toast = page.findChild<CbNotice *>();
+    QCOMPARE(toast->text(), QString("No keyboard settings program found for this desktop"));
+    QVERIFY(toast->isVisible());
+    QVERIFY(log.contains("No keyboard settings program found for this desktop"));
 }
 
 void tst_DDevicePage::profileListRowsAreFortyPixelsHigh()

@@ -140,7 +140,8 @@ void DPerformancePage::on_pushButton_keyboardProperties_clicked()
     // Started apart from the program: the window never waits for the settings to open or close.
     if (!m_keyboardSettingsCommand)
         m_keyboardSettingsCommand = KeyboardSettingsCommand::forSession();
-    KeyboardSettingsCommand::startDetached(*m_keyboardSettingsCommand);
+    if (!KeyboardSettingsCommand::startDetached(*m_keyboardSettingsCommand))
+        emit sigNotice(QObject::tr("No keyboard settings program found for this desktop"));
 }
 
 void DPerformancePage::on_checkBox_ProhibitSleep_clicked()
