@@ -2778,6 +2778,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>No keyboard settings program found for this desktop</source>
         <translation>لم يُعثر على برنامج لإعدادات لوحة المفاتيح في سطح المكتب هذا</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>يحتاج الإيقاع الموسيقي إلى خادم صوت قيد التشغيل</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

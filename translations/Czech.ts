@@ -2778,6 +2778,10 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
         <source>No keyboard settings program found for this desktop</source>
         <translation>Pro toto pracovní prostředí nebyl nalezen program pro nastavení klávesnice</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Rytmus hudby potřebuje spuštěný zvukový server</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

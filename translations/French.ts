@@ -2778,6 +2778,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
         <source>No keyboard settings program found for this desktop</source>
         <translation>Aucun programme de réglage du clavier trouvé pour ce bureau</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Le rythme musical nécessite un serveur de son en cours d&apos;exécution</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2778,6 +2778,10 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <source>No keyboard settings program found for this desktop</source>
         <translation>Für diese Arbeitsumgebung wurde kein Programm für die Tastatureinstellungen gefunden</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Musikrhythmus benötigt einen laufenden Soundserver</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

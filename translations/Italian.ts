@@ -2778,6 +2778,10 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
         <source>No keyboard settings program found for this desktop</source>
         <translation>Nessun programma di impostazioni della tastiera trovato per questo desktop</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Il ritmo musicale richiede un server audio in esecuzione</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

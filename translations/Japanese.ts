@@ -2778,6 +2778,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>No keyboard settings program found for this desktop</source>
         <translation>このデスクトップ用のキーボード設定プログラムが見つかりません</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>音楽リズムには実行中のサウンドサーバーが必要です</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

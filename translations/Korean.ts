@@ -2778,6 +2778,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>No keyboard settings program found for this desktop</source>
         <translation>이 데스크톱용 키보드 설정 프로그램을 찾을 수 없습니다</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>음악 리듬에는 실행 중인 사운드 서버가 필요합니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

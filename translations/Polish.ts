@@ -2778,6 +2778,10 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
         <source>No keyboard settings program found for this desktop</source>
         <translation>Nie znaleziono programu ustawień klawiatury dla tego pulpitu</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Rytm muzyki wymaga uruchomionego serwera dźwięku</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

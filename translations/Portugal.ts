@@ -2778,6 +2778,10 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
         <source>No keyboard settings program found for this desktop</source>
         <translation>Não foi encontrado nenhum programa de definições do teclado para este ambiente de trabalho</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>O ritmo musical necessita de um servidor de som em execução</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2778,6 +2778,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>No keyboard settings program found for this desktop</source>
         <translation>Для этой рабочей среды не найдена программа настройки клавиатуры</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Для ритма музыки нужен запущенный звуковой сервер</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

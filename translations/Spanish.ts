@@ -2778,6 +2778,10 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
         <source>No keyboard settings program found for this desktop</source>
         <translation>No se encontró ningún programa de configuración del teclado para este escritorio</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>El ritmo musical necesita un servidor de sonido en ejecución</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2778,6 +2778,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>No keyboard settings program found for this desktop</source>
         <translation>Для цього робочого середовища не знайдено програми налаштування клавіатури</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Для ритму музики потрібен запущений звуковий сервер</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

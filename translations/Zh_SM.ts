@@ -2778,6 +2778,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>No keyboard settings program found for this desktop</source>
         <translation>未找到适用于此桌面的键盘设置程序</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>音乐律动需要正在运行的声音服务器</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2778,6 +2778,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>No keyboard settings program found for this desktop</source>
         <translation>找不到適用於此桌面的鍵盤設定程式</translation>
     </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>音樂律動需要正在執行的聲音伺服器</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -98,6 +98,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_TipShow);
 
     m_lightEngine = std::make_unique<lightDealMain>(nullptr);
+    connect(m_lightEngine.get(), &lightDealMain::sigMusicCaptureFailed, this,
+            [this] { onEveryPageBackTip(QObject::tr("Musical Rhythm needs a running sound server")); });
     m_roster = new DeviceRoster(m_replyWait, this);
     connectRoster();
     m_download = new CurrentDeviceDownload([this] { return m_roster->currentHidInterface(); }, this);
@@ -357,6 +359,8 @@ void DDevicePage::stopLightEngine()
     m_lightEngine->setLightSynchronous(false);
     m_lightEngine->setLightPreviewEnabled(false);
     m_lightEngine->setLightTickerRuning(false);
+    // The start sequence starts the capture again for music mode.
+    m_lightEngine->setMusicalRhythmRuning(false);
 }
 
 QPoint DDevicePage::toastPosition() const

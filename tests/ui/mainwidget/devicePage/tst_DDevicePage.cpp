@@ -1,9 +1,12 @@
 #include "app/DDataManager.h"
+#include "platform/FakeAudioOutputList.h"
+#include "platform/FakeLoopbackCapture.h"
 #include "resources/VorlanResources.h"
 #include "tests/support/DailyLogCapture.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/magnetic/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/magnetic/DTriggerSettingPage.h"
@@ -75,6 +78,7 @@ private slots:
     void editorButtonsAskTheMainWindow();
     void downloadWithoutKeyboardShowsFailure();
     void keyboardPropertiesWithoutProgramIsTold();
+    void musicWithoutSoundServerIsTold();
     void profileListRowsAreFortyPixelsHigh();
     void themeReachesLinkSelectorAndKeyCaps();
 };
@@ -248,6 +252,24 @@ void tst_DDevicePage::keyboardPropertiesWithoutProgramIsTold()
     QCOMPARE(toast->text(), QString("No keyboard settings program found for this desktop"));
     QVERIFY(toast->isVisible());
     QVERIFY(log.contains("No keyboard settings program found for this desktop"));
+}
+
+void tst_DDevicePage::musicWithoutSoundServerIsTold()
+{
+    DDevicePage page;
+    page.resize(1000, 600);
+    page.show();
+    auto *capture = new FakeLoopbackCapture;
+    capture->setStartFails(true);
+    page.lightEngine()->setMusicPlatform(std::unique_ptr<LoopbackCapture>(capture),
+                                         std::make_unique<FakeAudioOutputList>());
+    colorInfoData music = {};
+    music.lightMode = 100;
+    music.speed = 1;
+    page.lightEngine()->setKeyboardColorInfoDataStuHaveChanged(music);
+    auto *toast = page.findChild<CbNotice *>();
+    QCOMPARE(toast->text(), QString("Musical Rhythm needs a running sound server"));
+    QVERIFY(toast->isVisible());
 }
 
 void tst_DDevicePage::profileListRowsAreFortyPixelsHigh()

@@ -94,6 +94,7 @@ lightDealMain::lightDealMain(QObject *parent)
     if (!connect(m_analyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged))
         qFatal("CHECKED_CONNECT failed");
     m_outputWatchTimer = new QTimer(this);
+    m_outputWatchTimer->setObjectName("outputWatchTimer");
     m_outputWatchTimer->setInterval(kOutputWatchMs);
     connect(m_outputWatchTimer, &QTimer::timeout, this, &lightDealMain::onAudioOutputDevListChanging);
     setMusicCapture(std::make_unique<DSoundCardAudioCapture>());
@@ -655,11 +656,13 @@ void lightDealMain::setMusicalRhythmRuning(bool on)
         m_outputWatchTimer->start();
         setAllKeyColors(QColor(0, 0, 0, 128));
         m_analyser->cancelPending();
-        m_capture->startCapture();
+        if (m_capture->startCapture() != 0)
+            emit sigMusicCaptureFailed();
     } else {
+        // Also after a failed start: the watch must not start a capture with music off.
+        m_outputWatchTimer->stop();
         if (!m_capture->isRunning())
             return;
-        m_outputWatchTimer->stop();
         m_capture->stopCapture();
         m_analyser->cancelPending();
         setAllKeyColors(QColor(0, 0, 0, 128));
@@ -753,6 +756,8 @@ void lightDealMain::renderMusicFrame()
 
 void lightDealMain::onAudioOutputDevListChanging()
 {
+    if (!m_musicRuning)
+        return;
     if (!m_outputList)
         m_outputList = std::make_unique<PulseAudioOutputList>();
     QString name;
