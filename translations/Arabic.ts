@@ -2782,6 +2782,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Musical Rhythm needs a running sound server</source>
         <translation>يحتاج الإيقاع الموسيقي إلى خادم صوت قيد التشغيل</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>لم تُبلغ لوحة المفاتيح عن أقصى مسافة للضغط</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

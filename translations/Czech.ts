@@ -2782,6 +2782,10 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
         <source>Musical Rhythm needs a running sound server</source>
         <translation>Rytmus hudby potřebuje spuštěný zvukový server</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Klávesnice nenahlásila maximální zdvih klávesy</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2782,6 +2782,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
         <source>Musical Rhythm needs a running sound server</source>
         <translation>Le rythme musical nécessite un serveur de son en cours d&apos;exécution</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Le clavier n&apos;a pas indiqué sa course maximale</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2782,6 +2782,10 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <source>Musical Rhythm needs a running sound server</source>
         <translation>Musikrhythmus benötigt einen laufenden Soundserver</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Die Tastatur hat ihren maximalen Tastenweg nicht gemeldet</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

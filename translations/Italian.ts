@@ -2782,6 +2782,10 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
         <source>Musical Rhythm needs a running sound server</source>
         <translation>Il ritmo musicale richiede un server audio in esecuzione</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>La tastiera non ha comunicato la corsa massima</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

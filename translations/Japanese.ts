@@ -2782,6 +2782,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Musical Rhythm needs a running sound server</source>
         <translation>音楽リズムには実行中のサウンドサーバーが必要です</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>キーボードが最大ストロークを報告していません</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

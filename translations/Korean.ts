@@ -2782,6 +2782,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Musical Rhythm needs a running sound server</source>
         <translation>음악 리듬에는 실행 중인 사운드 서버가 필요합니다</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>키보드가 최대 스트로크를 보고하지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2782,6 +2782,10 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
         <source>Musical Rhythm needs a running sound server</source>
         <translation>Rytm muzyki wymaga uruchomionego serwera dźwięku</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Klawiatura nie zgłosiła maksymalnego skoku</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2782,6 +2782,10 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
         <source>Musical Rhythm needs a running sound server</source>
         <translation>O ritmo musical necessita de um servidor de som em execução</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>O teclado não comunicou o seu curso máximo</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2782,6 +2782,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Musical Rhythm needs a running sound server</source>
         <translation>Для ритма музыки нужен запущенный звуковой сервер</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Клавиатура не сообщила максимальный ход клавиши</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

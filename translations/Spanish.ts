@@ -2782,6 +2782,10 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
         <source>Musical Rhythm needs a running sound server</source>
         <translation>El ritmo musical necesita un servidor de sonido en ejecución</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>El teclado no ha informado de su recorrido máximo</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2782,6 +2782,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Musical Rhythm needs a running sound server</source>
         <translation>Для ритму музики потрібен запущений звуковий сервер</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Клавіатура не повідомила максимальний хід клавіші</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2782,6 +2782,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Musical Rhythm needs a running sound server</source>
         <translation>音乐律动需要正在运行的声音服务器</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>键盘尚未报告最大行程</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2782,6 +2782,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <source>Musical Rhythm needs a running sound server</source>
         <translation>音樂律動需要正在執行的聲音伺服器</translation>
     </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>鍵盤尚未回報最大行程</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -191,6 +191,7 @@ void DDevicePage::createSubPages()
     m_ui->page_TriggerSetting->layout()->addWidget(m_triggerPage);
     connect(m_triggerPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
             &DDevicePage::onMagnetsKeysApplyConfig);
+    connect(m_triggerPage, &DTriggerSettingPage::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     connect(m_triggerPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
             &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
     connect(m_triggerPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this,

@@ -223,8 +223,11 @@ void tst_DTriggerSettingPage::withoutMaximumTravelNothingIsApplied()
     click("checkBox_QuickTrigger");
     m_page->grab();
     DailyLogCapture log;
+    QSignalSpy notices(m_page.get(), &DTriggerSettingPage::sigNotice);
     QCOMPARE(apply(), Request());
     QVERIFY(log.contains("Trigger settings not applied: the keyboard has not reported its maximum travel"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), QString("The keyboard has not reported its maximum travel"));
 }
 
 void tst_DTriggerSettingPage::calibrationRequests()
