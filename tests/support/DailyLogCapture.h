@@ -9,7 +9,7 @@
 
 // For its lifetime, writes the program's messages to a daily log in a temporary folder through the
 // program's own log writer and message handler, as start-up installs them; the messages still reach
-// the test's own handler. messages() reads back what the log files hold.
+// the test's own handler. messages() reads back what the log files hold. One at a time.
 class DailyLogCapture
 {
 public:
@@ -17,7 +17,11 @@ public:
         : m_writer(m_dir.path())
     {
         LogWriter::setActive(&m_writer);
-        previousHandler() = qInstallMessageHandler(&DailyLogCapture::handle);
+        const QtMessageHandler previous = qInstallMessageHandler(&DailyLogCapture::handle);
+        // A second capture would hand every message to itself.
+        if (previous == &DailyLogCapture::handle)
+            qFatal("DailyLogCapture does not nest");
+        previousHandler() = previous;
     }
 
     ~DailyLogCapture()
