@@ -27,7 +27,7 @@ void registerFontSubstitution(const QString &family)
         return;
     const QString substitute = cjkSubstituteFamily(installed);
     if (substitute.isEmpty()) {
-        qWarning().noquote() << "No CJK font installed to stand in for" << family;
+        qDebug().noquote() << "No CJK font installed to stand in for" << family;
         return;
     }
     QFont::insertSubstitution(family, substitute);

@@ -58,7 +58,7 @@ void DDeviceKeyboardLink::setHostKeyActions(HostKeyActions *actions)
 void DDeviceKeyboardLink::openHidDevice(int threadIndex, const hidStructInfoAll &record)
 {
     if (m_hidInterface) {
-        qWarning().noquote() << "Device link already opened:" << m_hidName;
+        qDebug().noquote() << "Device link already opened:" << m_hidName;
         return;
     }
     m_deviceRecord = record;
@@ -432,7 +432,7 @@ void DDeviceKeyboardLink::switchKeyProfile(const KeyOperateInfo &info)
     bool ok = false;
     const int profileIndex = fieldText(info.value).trimmed().toInt(&ok);
     if (!ok) {
-        qWarning().noquote() << "Key profile switch without a profile number:" << fieldText(info.value);
+        qDebug().noquote() << "Key profile switch without a profile number:" << fieldText(info.value);
         return;
     }
     emit sigCustomEventChangProfile(profileIndex);

@@ -38,7 +38,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject *pa
     , m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
     if (m_wakeFd < 0)
-        qWarning() << "MainHidInterFace: no wake-up descriptor; an idle thread wakes only on device data";
+        qDebug() << "MainHidInterFace: no wake-up descriptor; an idle thread wakes only on device data";
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
     CVorlanHid_highPrecisionTimerInit(&m_pacingTimer);
     CVorlanHid_highPrecisionTimerStart(m_pacingTimer);

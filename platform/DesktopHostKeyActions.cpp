@@ -23,7 +23,7 @@ void DesktopHostKeyActions::setClipboardText(const QString &text)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        qWarning().noquote() << "No clipboard: the key's text is not pasted";
+        qDebug().noquote() << "No clipboard: the key's text is not pasted";
         return;
     }
     clipboard->setText(text, QClipboard::Clipboard);
@@ -44,13 +44,13 @@ void DesktopHostKeyActions::sendVirtualKey(int virtualKey, bool up)
 {
     Display *display = QX11Info::isPlatformX11() ? QX11Info::display() : nullptr;
     if (!display) {
-        qWarning().noquote() << "No X display: synthetic key" << virtualKey << "skipped";
+        qDebug().noquote() << "No X display: synthetic key" << virtualKey << "skipped";
         return;
     }
     const unsigned long keysym = keysymForVirtualKey(virtualKey);
     const KeyCode keycode = keysym ? XKeysymToKeycode(display, keysym) : 0;
     if (!keycode) {
-        qWarning().noquote() << "No X key for virtual key" << virtualKey << "- synthetic key skipped";
+        qDebug().noquote() << "No X key for virtual key" << virtualKey << "- synthetic key skipped";
         return;
     }
     XTestFakeKeyEvent(display, keycode, up ? False : True, CurrentTime);
@@ -63,15 +63,15 @@ void DesktopHostKeyActions::launch(const QString &target)
     switch (launchTarget.kind()) {
     case HostLaunchTarget::Kind::Nothing:
         if (!target.trimmed().isEmpty())
-            qWarning().noquote() << "Cannot launch" << target << "- neither a file nor an address";
+            qDebug().noquote() << "Cannot launch" << target << "- neither a file nor an address";
         return;
     case HostLaunchTarget::Kind::Program:
         if (!QProcess::startDetached(launchTarget.program(), QStringList()))
-            qWarning().noquote() << "Cannot start" << launchTarget.program();
+            qDebug().noquote() << "Cannot start" << launchTarget.program();
         return;
     case HostLaunchTarget::Kind::Url:
         if (!QDesktopServices::openUrl(launchTarget.url()))
-            qWarning().noquote() << "Cannot open" << launchTarget.url().toString();
+            qDebug().noquote() << "Cannot open" << launchTarget.url().toString();
         return;
     }
 }

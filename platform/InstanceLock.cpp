@@ -21,7 +21,7 @@ bool InstanceLock::tryLock(const QString &path)
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        qWarning() << "cannot open the instance lock" << path << ":" << std::strerror(errno);
+        qDebug() << "cannot open the instance lock" << path << ":" << std::strerror(errno);
         return false;
     }
     int result;
@@ -30,7 +30,7 @@ bool InstanceLock::tryLock(const QString &path)
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
         if (errno != EWOULDBLOCK)
-            qWarning() << "cannot lock" << path << ":" << std::strerror(errno);
+            qDebug() << "cannot lock" << path << ":" << std::strerror(errno);
         ::close(fd);
         return false;
     }

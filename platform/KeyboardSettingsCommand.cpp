@@ -58,11 +58,11 @@ DesktopCommand KeyboardSettingsCommand::forSession()
 bool KeyboardSettingsCommand::startDetached(const DesktopCommand &command)
 {
     if (command.isEmpty()) {
-        qWarning().noquote() << "No keyboard settings program found for this desktop";
+        qDebug().noquote() << "No keyboard settings program found for this desktop";
         return false;
     }
     if (!QProcess::startDetached(command.program, command.arguments)) {
-        qWarning().noquote() << "Cannot start the keyboard settings:" << command.program;
+        qDebug().noquote() << "Cannot start the keyboard settings:" << command.program;
         return false;
     }
     return true;

@@ -16,17 +16,17 @@ bool PrivateRuntimeDir::ensurePrivate(const QString &folder)
 {
     const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        qWarning() << "cannot create the runtime folder" << folder << ":" << std::strerror(errno);
+        qDebug() << "cannot create the runtime folder" << folder << ":" << std::strerror(errno);
         return false;
     }
     struct stat info
     {};
     if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        qWarning() << "refusing the runtime folder" << folder << ": not a folder";
+        qDebug() << "refusing the runtime folder" << folder << ": not a folder";
         return false;
     }
     if (info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
-        qWarning() << "refusing the runtime folder" << folder << ": another user owns it or may enter it";
+        qDebug() << "refusing the runtime folder" << folder << ": another user owns it or may enter it";
         return false;
     }
     return true;

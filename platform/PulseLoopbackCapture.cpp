@@ -20,18 +20,18 @@ bool PulseLoopbackCapture::start()
         return true;
     m_mainloop = pa_threaded_mainloop_new();
     if (!m_mainloop) {
-        qWarning().noquote() << "Sound capture: no PulseAudio mainloop";
+        qDebug().noquote() << "Sound capture: no PulseAudio mainloop";
         return false;
     }
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), "OsterlinConfig loopback");
     if (!m_context) {
-        qWarning().noquote() << "Sound capture: no PulseAudio context";
+        qDebug().noquote() << "Sound capture: no PulseAudio context";
         release();
         return false;
     }
     pa_context_set_state_callback(m_context, &PulseLoopbackCapture::contextStateChanged, this);
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        qWarning().noquote() << "Sound capture: no sound server -" << pa_strerror(pa_context_errno(m_context));
+        qDebug().noquote() << "Sound capture: no sound server -" << pa_strerror(pa_context_errno(m_context));
         release();
         return false;
     }
@@ -39,7 +39,7 @@ bool PulseLoopbackCapture::start()
     pa_threaded_mainloop_lock(m_mainloop);
     if (pa_threaded_mainloop_start(m_mainloop) < 0) {
         pa_threaded_mainloop_unlock(m_mainloop);
-        qWarning().noquote() << "Sound capture: the PulseAudio mainloop did not start";
+        qDebug().noquote() << "Sound capture: the PulseAudio mainloop did not start";
         release();
         return false;
     }
@@ -66,11 +66,11 @@ bool PulseLoopbackCapture::waitForContext()
         if (state == PA_CONTEXT_READY)
             return true;
         if (!PA_CONTEXT_IS_GOOD(state)) {
-            qWarning().noquote() << "Sound capture: no sound server -" << pa_strerror(pa_context_errno(m_context));
+            qDebug().noquote() << "Sound capture: no sound server -" << pa_strerror(pa_context_errno(m_context));
             return false;
         }
         if (m_timedOut) {
-            qWarning().noquote() << "Sound capture: the sound server did not answer within" << kStartTimeoutMs << "ms";
+            qDebug().noquote() << "Sound capture: the sound server did not answer within" << kStartTimeoutMs << "ms";
             return false;
         }
         pa_threaded_mainloop_wait(m_mainloop);
@@ -83,7 +83,7 @@ bool PulseLoopbackCapture::waitForStream()
     const pa_sample_spec spec = {PA_SAMPLE_S16LE, 44100, 2};
     m_stream = pa_stream_new(m_context, "loopback", &spec, nullptr);
     if (!m_stream) {
-        qWarning().noquote() << "Sound capture: no record stream -" << pa_strerror(pa_context_errno(m_context));
+        qDebug().noquote() << "Sound capture: no record stream -" << pa_strerror(pa_context_errno(m_context));
         return false;
     }
     pa_stream_set_state_callback(m_stream, &PulseLoopbackCapture::streamStateChanged, this);
@@ -95,8 +95,8 @@ bool PulseLoopbackCapture::waitForStream()
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = kFragmentBytes;
     if (pa_stream_connect_record(m_stream, "@DEFAULT_MONITOR@", &attr, PA_STREAM_ADJUST_LATENCY) < 0) {
-        qWarning().noquote() << "Sound capture: the output's monitor cannot be recorded -"
-                             << pa_strerror(pa_context_errno(m_context));
+        qDebug().noquote() << "Sound capture: the output's monitor cannot be recorded -"
+                           << pa_strerror(pa_context_errno(m_context));
         return false;
     }
     for (;;) {
@@ -104,12 +104,12 @@ bool PulseLoopbackCapture::waitForStream()
         if (state == PA_STREAM_READY)
             return true;
         if (!PA_STREAM_IS_GOOD(state)) {
-            qWarning().noquote() << "Sound capture: the record stream failed -"
-                                 << pa_strerror(pa_context_errno(m_context));
+            qDebug().noquote() << "Sound capture: the record stream failed -"
+                               << pa_strerror(pa_context_errno(m_context));
             return false;
         }
         if (m_timedOut) {
-            qWarning().noquote() << "Sound capture: the record stream was not ready within" << kStartTimeoutMs << "ms";
+            qDebug().noquote() << "Sound capture: the record stream was not ready within" << kStartTimeoutMs << "ms";
             return false;
         }
         pa_threaded_mainloop_wait(m_mainloop);

@@ -12,13 +12,13 @@ UdevHidrawMonitor::UdevHidrawMonitor(QObject *parent)
 {
     m_udev = udev_new();
     if (!m_udev) {
-        qWarning().noquote() << "Device notifier: libudev is not available";
+        qDebug().noquote() << "Device notifier: libudev is not available";
         return;
     }
     m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
     if (!m_monitor || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "hidraw", nullptr) < 0
         || udev_monitor_enable_receiving(m_monitor) < 0) {
-        qWarning().noquote() << "Device notifier: cannot monitor hidraw devices";
+        qDebug().noquote() << "Device notifier: cannot monitor hidraw devices";
         return;
     }
 

@@ -2767,8 +2767,24 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>إيقاف التسجيل</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>فشل الضبط</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>فشلت العملية</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>لم يُعثر على برنامج لإعدادات لوحة المفاتيح في سطح المكتب هذا</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>يحتاج الإيقاع الموسيقي إلى خادم صوت قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>لم تُبلغ لوحة المفاتيح عن أقصى مسافة للضغط</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

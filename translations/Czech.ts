@@ -2767,8 +2767,24 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
         <translation>Zastavit nahrávání</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Nastavení se nezdařilo</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Operace se nezdařila</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Pro toto pracovní prostředí nebyl nalezen program pro nastavení klávesnice</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Rytmus hudby potřebuje spuštěný zvukový server</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Klávesnice nenahlásila maximální zdvih klávesy</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

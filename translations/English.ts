@@ -2767,8 +2767,24 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Stop record</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Set config failed</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Operate failed</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>No keyboard settings program found for this desktop</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Musical Rhythm needs a running sound server</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>The keyboard has not reported its maximum travel</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

@@ -2767,8 +2767,24 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
         <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Échec de l&apos;enregistrement des réglages</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Échec de l&apos;opération</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Aucun programme de réglage du clavier trouvé pour ce bureau</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Le rythme musical nécessite un serveur de son en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Le clavier n&apos;a pas indiqué sa course maximale</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

@@ -2767,8 +2767,24 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
         <translation>Aufnahme beenden</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Einstellungen konnten nicht übernommen werden</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Für diese Arbeitsumgebung wurde kein Programm für die Tastatureinstellungen gefunden</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Musikrhythmus benötigt einen laufenden Soundserver</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Die Tastatur hat ihren maximalen Tastenweg nicht gemeldet</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

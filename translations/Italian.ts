@@ -2767,8 +2767,24 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
         <translation>Termina registrazione</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Nessun programma di impostazioni della tastiera trovato per questo desktop</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Il ritmo musicale richiede un server audio in esecuzione</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>La tastiera non ha comunicato la corsa massima</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

@@ -2767,8 +2767,24 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>記録停止</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>設定に失敗しました</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>操作に失敗しました</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>このデスクトップ用のキーボード設定プログラムが見つかりません</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>音楽リズムには実行中のサウンドサーバーが必要です</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>キーボードが最大ストロークを報告していません</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

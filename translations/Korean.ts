@@ -2767,8 +2767,24 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>녹화 정지</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>설정하지 못했습니다</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>작업을 완료하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>이 데스크톱용 키보드 설정 프로그램을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>음악 리듬에는 실행 중인 사운드 서버가 필요합니다</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>키보드가 최대 스트로크를 보고하지 않았습니다</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

@@ -2767,8 +2767,24 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
         <translation>Zatrzymaj nagrywanie</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Nie udało się zastosować ustawień</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Nie znaleziono programu ustawień klawiatury dla tego pulpitu</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Rytm muzyki wymaga uruchomionego serwera dźwięku</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Klawiatura nie zgłosiła maksymalnego skoku</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

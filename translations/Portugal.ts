@@ -2767,8 +2767,24 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
         <translation>Parar gravação</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Não foi possível aplicar as definições</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Não foi possível concluir a operação</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Não foi encontrado nenhum programa de definições do teclado para este ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>O ritmo musical necessita de um servidor de som em execução</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>O teclado não comunicou o seu curso máximo</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

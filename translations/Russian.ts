@@ -2767,8 +2767,24 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Остановить запись</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Не удалось применить настройки</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Не удалось выполнить операцию</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Для этой рабочей среды не найдена программа настройки клавиатуры</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Для ритма музыки нужен запущенный звуковой сервер</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Клавиатура не сообщила максимальный ход клавиши</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

@@ -2767,8 +2767,24 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
         <translation>Detener grabación</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>No se pudo aplicar la configuración</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>No se pudo realizar la operación</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>No se encontró ningún programa de configuración del teclado para este escritorio</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>El ritmo musical necesita un servidor de sonido en ejecución</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>El teclado no ha informado de su recorrido máximo</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

@@ -2767,8 +2767,24 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Зупинити запис</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>Не вдалося застосувати налаштування</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>Не вдалося виконати операцію</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>Для цього робочого середовища не знайдено програми налаштування клавіатури</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>Для ритму музики потрібен запущений звуковий сервер</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>Клавіатура не повідомила максимальний хід клавіші</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

@@ -2767,8 +2767,24 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>停止录制</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>未找到适用于此桌面的键盘设置程序</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>音乐律动需要正在运行的声音服务器</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>键盘尚未报告最大行程</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

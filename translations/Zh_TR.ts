@@ -2767,8 +2767,24 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>停止錄製</translation>
     </message>
     <message>
+        <source>Set config failed</source>
+        <translation>設定失敗</translation>
+    </message>
+    <message>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
+    </message>
+    <message>
+        <source>No keyboard settings program found for this desktop</source>
+        <translation>找不到適用於此桌面的鍵盤設定程式</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm needs a running sound server</source>
+        <translation>音樂律動需要正在執行的聲音伺服器</translation>
+    </message>
+    <message>
+        <source>The keyboard has not reported its maximum travel</source>
+        <translation>鍵盤尚未回報最大行程</translation>
     </message>
     <message>
         <source>Import macro failed: %1</source>

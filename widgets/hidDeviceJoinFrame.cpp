@@ -243,6 +243,10 @@ void hidDeviceJoinFrame::setLightEditMode(bool on)
         for (keyboardButCustom *cap : qAsConst(m_dragSelection))
             cap->setDragSelected(false);
         m_dragSelection.clear();
+        // No ring is left on a key that the new mode has not chosen.
+        if (m_hoveredKey)
+            m_hoveredKey->setHovered(false);
+        m_hoveredKey = nullptr;
     }
     if (m_keySelectFrame)
         m_keySelectFrame->setLightEditMode(on);

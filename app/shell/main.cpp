@@ -2,6 +2,7 @@
 #include "app/LogCleaner.h"
 #include "app/LogWriter.h"
 #include "app/StartupPaths.h"
+#include "app/StoreErrorLog.h"
 #include "app/SystemInformation.h"
 #include "app/shell/DAppllication.h"
 #include "platform/CrashHandler.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     LogWriter logWriter(StartupPaths::logDir(baseName));
     LogWriter::setActive(&logWriter);
     qInstallMessageHandler(logMessageHandler);
+    installStoreErrorLog();
 
     initVorlanResources();
     int status = 1;

@@ -36,6 +36,14 @@ private:
     bool m_open = true;
 };
 
+// Failures ------------------------------------------------------------------------------------------
+
+// Receives each failure line of the store ("vorlanSdk <call> [<path>]: <what>", no line end), from
+// whichever thread made the call; the line is also written to the error output.
+using VorlanXmlErrorReporter = void (*)(const char *line);
+// Set once at start-up, before the store is used; null writes to the error output only.
+void CVorlanXML_SetErrorReporter(VorlanXmlErrorReporter reporter);
+
 // Files ---------------------------------------------------------------------------------------------
 
 // Creates an empty store file. An existing file is left as it is (true when it is a store file).

@@ -1,9 +1,11 @@
 #include "sdk/store/XmlStore.h"
 
+#include "sdk/store/VorlanXml.h"
 #include "sdk/store/XmlAtomicFile.h"
 #include "sdk/store/XmlFields.h"
 #include "sdk/store/XmlWriteHook.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -29,11 +31,16 @@ struct StringWriter : pugi::xml_writer
     std::string &text;
 };
 
+std::atomic<VorlanXmlErrorReporter> errorReporter{nullptr};
+
 } // namespace
 
 void logError(const char *call, const char *path, const std::string &what)
 {
-    std::fprintf(stderr, "vorlanSdk %s [%s]: %s\n", call, path ? path : "(null)", what.c_str());
+    const std::string line = std::string("vorlanSdk ") + call + " [" + (path ? path : "(null)") + "]: " + what;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (VorlanXmlErrorReporter reporter = errorReporter.load())
+        reporter(line.c_str());
 }
 
 bool XmlStore::FileIdentity::operator==(const FileIdentity &other) const
@@ -257,3 +264,8 @@ bool XmlStore::endBatch(bool commit)
 }
 
 } // namespace xmlstore
+
+void CVorlanXML_SetErrorReporter(VorlanXmlErrorReporter reporter)
+{
+    xmlstore::errorReporter.store(reporter);
+}

@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "device/MainHidInterFace.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/support/FakeHostKeyActions.h"
 #include "tests/support/TestReports.h"
 
@@ -458,10 +459,9 @@ void tst_DDeviceKeyboardLink::hostKeyActions()
     FakeHostKeyActions fake;
     link.setHostKeyActions(&fake);
     QSignalSpy switched(&link, &DDeviceKeyboardLink::sigCustomEventChangProfile);
-    if (type == "7" && profileSwitch < 0)
-        QTest::ignoreMessage(QtWarningMsg, "Key profile switch without a profile number: x");
-
+    DailyLogCapture log;
     link.onHidDataArrived(report(0x20, {{6, 0x55}, {9, 30}, {10, pressed}}), 64, 0);
+    QCOMPARE(log.contains("Key profile switch without a profile number: x"), type == "7" && profileSwitch < 0);
 
     QCOMPARE(fake.actions, actions);
     QCOMPARE(switched.count(), profileSwitch < 0 ? 0 : 1);

@@ -1,4 +1,5 @@
 #include "platform/DesktopHostKeyActions.h"
+#include "tests/support/DailyLogCapture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,8 +62,9 @@ void tst_DesktopHostKeyActions::pasteReachesFocusedLineEdit()
 
 void tst_DesktopHostKeyActions::unknownVirtualKeyIsSkipped()
 {
-    QTest::ignoreMessage(QtWarningMsg, "No X key for virtual key 135 - synthetic key skipped");
+    DailyLogCapture log;
     DesktopHostKeyActions::instance()->sendVirtualKey(0x87, false);
+    QVERIFY(log.contains("No X key for virtual key 135 - synthetic key skipped"));
 }
 
 QTEST_MAIN(tst_DesktopHostKeyActions)

@@ -1,4 +1,5 @@
 #include "platform/KeyboardSettingsCommand.h"
+#include "tests/support/DailyLogCapture.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -58,10 +59,11 @@ void tst_KeyboardSettingsCommand::startsDetachedAndLogsWhenThereIsNone()
     QVERIFY(KeyboardSettingsCommand::startDetached({"touch", {marker}}));
     QTRY_VERIFY(QFileInfo::exists(marker));
 
-    QTest::ignoreMessage(QtWarningMsg, "No keyboard settings program found for this desktop");
+    DailyLogCapture log;
     QVERIFY(!KeyboardSettingsCommand::startDetached({}));
-    QTest::ignoreMessage(QtWarningMsg, "Cannot start the keyboard settings: /no/such/settings-program");
     QVERIFY(!KeyboardSettingsCommand::startDetached({"/no/such/settings-program", {}}));
+    QCOMPARE(log.messages(), QStringList({"No keyboard settings program found for this desktop",
+                                          "Cannot start the keyboard settings: /no/such/settings-program"}));
 }
 
 QTEST_GUILESS_MAIN(tst_KeyboardSettingsCommand)

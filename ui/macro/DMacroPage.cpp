@@ -248,7 +248,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
 void DMacroPage::on_pushButton_Add_clicked()
 {
     if (m_macroXmlPath[0] == '\0') {
-        qWarning().noquote() << "[DMacroPage] no macro file: nothing added";
+        qDebug().noquote() << "[DMacroPage] no macro file: nothing added";
         return;
     }
     MacroNode nodes;

@@ -141,7 +141,7 @@ void DMacroPage::saveRecordedEvents()
         if (downs.contains(mark) && ups.contains(mark))
             paired.push_back(event);
         else
-            qWarning().noquote() << "[DMacroPage] recorded event of mark" << mark << "has no partner: not stored";
+            qDebug().noquote() << "[DMacroPage] recorded event of mark" << mark << "has no partner: not stored";
     }
     CVorlanXML_AddKeyOrMouseEventItem(m_macroXmlPath, paired, m_currentMacroIndex.toLatin1().constData());
     onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);

@@ -16,7 +16,7 @@ void copyLatin1(char *field, std::size_t fieldSize, const QString &text)
     std::memset(field, 0, fieldSize);
     std::memcpy(field, bytes.constData(), length);
     if (std::size_t(bytes.size()) > length)
-        qWarning().noquote() << "Macro event text cut to fit its field:" << text;
+        qDebug().noquote() << "Macro event text cut to fit its field:" << text;
 }
 
 void copyUtf8(char *field, std::size_t fieldSize, const QString &text)
@@ -26,7 +26,7 @@ void copyUtf8(char *field, std::size_t fieldSize, const QString &text)
     std::memset(field, 0, fieldSize);
     std::memcpy(field, bytes.constData(), length);
     if (std::size_t(bytes.size()) > length)
-        qWarning().noquote() << "Macro event name cut to fit its field:" << text;
+        qDebug().noquote() << "Macro event name cut to fit its field:" << text;
 }
 
 QString latin1Field(const char *field, std::size_t fieldSize)
@@ -92,7 +92,7 @@ bool storePath(char *buffer, std::size_t bufferSize, const char *path, const cha
         return false;
     const std::size_t length = std::strlen(path);
     if (length >= bufferSize) {
-        qWarning().noquote()
+        qDebug().noquote()
             << QString("[%1] macro file path refused: %2 bytes, at most %3").arg(owner).arg(length).arg(bufferSize - 1);
         return false;
     }

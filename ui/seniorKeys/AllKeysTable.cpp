@@ -41,10 +41,10 @@ void readRow(const cJSON *root, int row, QVector<AllKeysEntry> *group)
         AllKeysEntry key;
         const cJSON *character = cJSON_GetObjectItemCaseSensitive(entry, "Character");
         if (!integerMember(entry, "Dec", &key.keyDec) || !cJSON_IsString(character)) {
-            qWarning().noquote() << QStringLiteral("All-keys table: entry %1 of %2 has no integer Dec or no text "
-                                                   "Character, left out")
-                                        .arg(index)
-                                        .arg(QString::fromLatin1(name));
+            qDebug().noquote() << QStringLiteral("All-keys table: entry %1 of %2 has no integer Dec or no text "
+                                                 "Character, left out")
+                                      .arg(index)
+                                      .arg(QString::fromLatin1(name));
         } else {
             key.keyCharacter = key.keyDec == kQuoteKeyDec ? QStringLiteral("' \"") : printedCaption(character);
             group->append(key);

@@ -306,8 +306,11 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     }
     const std::list<SeniorKeyInfoStu> records(m_seniorKeyMap.cbegin(), m_seniorKeyMap.cend());
     const SeniorKeyInfoStu record = SeniorKeyRecord::newRecord(records, m_createType);
-    if (!CVorlanXML_SeniorKey_AddInfoItem(m_xmlPath, m_createType, record))
+    if (!CVorlanXML_SeniorKey_AddInfoItem(m_xmlPath, m_createType, record)) {
+        qDebug().noquote() << "Advanced key: could not create a key of type" << m_createType << "in" << m_xmlPath;
+        showNotice(QObject::tr("Operate failed"));
         return;
+    }
     m_listChanged = true;
     showNotice(tr("Create senior keys successful"));
     loadSeniorKeyList(1);
@@ -315,8 +318,11 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 
 void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 {
-    if (!CVorlanXML_SeniorKey_DeleteInfoItem(m_xmlPath, keyType, bindingIndex))
+    if (!CVorlanXML_SeniorKey_DeleteInfoItem(m_xmlPath, keyType, bindingIndex)) {
+        qDebug().noquote() << "Advanced key: could not delete key" << bindingIndex << "in" << m_xmlPath;
+        showNotice(QObject::tr("Operate failed"));
         return;
+    }
     m_listChanged = true;
     showNotice(tr("Delete senior keys successful"));
     loadSeniorKeyList(bindingIndex == m_currentInfo.id ? 2 : 3);

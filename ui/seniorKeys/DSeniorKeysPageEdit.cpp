@@ -11,7 +11,9 @@
 #include "ui/seniorKeys/SeniorKeyText.h"
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
 
+#include <QDebug>
 #include <QMouseEvent>
 
 namespace {
@@ -30,8 +32,17 @@ const char *const kLinkTemplate =
 
 void DSeniorKeysPage::saveCurrentKey()
 {
-    m_seniorKeyMap.insert(m_currentInfo.id, m_currentInfo);
-    CVorlanXML_SeniorKey_ModifyInfoItem(m_xmlPath, m_currentInfo.type, m_currentInfo);
+    if (CVorlanXML_SeniorKey_ModifyInfoItem(m_xmlPath, m_currentInfo.type, m_currentInfo)) {
+        m_seniorKeyMap.insert(m_currentInfo.id, m_currentInfo);
+        return;
+    }
+    qDebug().noquote() << "Advanced key: could not store key" << m_currentInfo.id << "in" << m_xmlPath;
+    // The editor and the list show what the file holds.
+    m_currentInfo = m_seniorKeyMap.value(m_currentInfo.id);
+    if (m_currentRow)
+        m_currentRow->setSeniorKeyInfo(m_currentInfo);
+    showSeniorKeyInfo(m_currentInfo);
+    showNotice(QObject::tr("Operate failed"));
 }
 
 void DSeniorKeysPage::showTravelLabels(const SeniorKeyInfoStu &info)
@@ -300,6 +311,10 @@ void DSeniorKeysPage::showStrokeConfigView()
     view->setSeniorKeyInfo(m_currentInfo);
     connect(view, &DStrokeConfigView::sigTheStrokeConfigViewClose, this, &DSeniorKeysPage::onTheStrokeConfigViewClose);
     connect(view, &DStrokeConfigView::sigTheDKSStrokeStuChanged, this, &DSeniorKeysPage::onTheDKSStrokeStuChanged);
+    // Beneath the pop-up, which covers the page's centre.
+    connect(view, &DStrokeConfigView::sigTheDKSStrokeStuNotStored, this, [this, view] {
+        m_notice->showNotice(QObject::tr("Operate failed"), QPoint(width() / 2, height() / 2 + view->height()));
+    });
     // However the pop-up goes away, the editor is not left dimmed.
     connect(view, &QObject::destroyed, m_strokeOverlay, &QWidget::hide);
     view->move(x() + (width() - view->width()) / 2, y() + (height() - view->height()) / 2);

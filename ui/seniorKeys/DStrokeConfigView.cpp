@@ -6,6 +6,7 @@
 #include "widgets/WindowShapeMask.h"
 
 #include <QCloseEvent>
+#include <QDebug>
 
 #include <cstring>
 
@@ -71,10 +72,18 @@ void DStrokeConfigView::onSliderStrokeViewReleased()
     const int value = m_ui->horizontalSlider_StrokeView->value();
     char path[DDataManager::kPathBufferSize] = {};
     DDataManager::instance()->getSeniorKeyXmlPath(path);
-    m_seniorKeyInfo.travel[0] = value;
-    m_seniorKeyInfo.travel[3] = value;
-    if (CVorlanXML_SeniorKey_ModifyInfoItem(path, m_seniorKeyInfo.type, m_seniorKeyInfo))
-        emit sigTheDKSStrokeStuChanged();
+    SeniorKeyInfoStu changed = m_seniorKeyInfo;
+    changed.travel[0] = value;
+    changed.travel[3] = value;
+    if (!CVorlanXML_SeniorKey_ModifyInfoItem(path, changed.type, changed)) {
+        qDebug().noquote() << "Advanced key: could not store the travel of key" << changed.id << "in" << path;
+        // The slider shows the stored travel again.
+        setSeniorKeyInfo(m_seniorKeyInfo);
+        emit sigTheDKSStrokeStuNotStored();
+        return;
+    }
+    m_seniorKeyInfo = changed;
+    emit sigTheDKSStrokeStuChanged();
 }
 
 void DStrokeConfigView::onSliderStrokeViewPressed() {}

@@ -7,8 +7,8 @@
 class Ui_DStrokeConfigView;
 
 // The pop-up that sets the first and fourth travel point of a DKS advanced key with one slider
-// (0.1 mm to 3.6 mm). It writes the record itself on every slider release and signals only a
-// successful write.
+// (0.1 mm to 3.6 mm). It writes the record itself on every slider release and signals whether the
+// write took; a refused value is not kept.
 class DStrokeConfigView : public QWidget
 {
     Q_OBJECT
@@ -26,6 +26,7 @@ public:
 signals:
     void sigTheStrokeConfigViewClose();
     void sigTheDKSStrokeStuChanged();
+    void sigTheDKSStrokeStuNotStored();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -216,22 +216,55 @@ void DSettingsDia::onLickActivited(QString str)
     QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
 }
 
+bool DSettingsDia::storeSetting(const QString &key, bool value)
+{
+    const QVariant previous = m_settings->value(key);
+    m_settings->setValue(key, value);
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    qDebug().noquote() << "Settings: could not store" << key << "in" << m_configFilePath;
+    // The dialog keeps showing what the file holds.
+    if (previous.isValid())
+        m_settings->setValue(key, previous);
+    else
+        m_settings->remove(key);
+    return false;
+}
+
+void DSettingsDia::refuseCheckBox(QCheckBox *box)
+{
+    box->setChecked(!box->isChecked());
+    showNotice(QObject::tr("Set config failed"));
+}
+
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool on = m_ui->checkBox_AutoStart->isChecked();
-    m_settings->setValue("AutoStart/isAutoStart", on);
-    m_settings->sync();
-    if (on)
-        XdgAutostart::writeEntry(autostartName(), QCoreApplication::applicationFilePath());
-    else
-        XdgAutostart::removeEntry(autostartName());
+    const QString program = QCoreApplication::applicationFilePath();
+    const auto switchEntry = [&](bool present) {
+        return present ? XdgAutostart::writeEntry(autostartName(), program)
+                       : XdgAutostart::removeEntry(autostartName());
+    };
+    if (!switchEntry(on)) {
+        refuseCheckBox(m_ui->checkBox_AutoStart);
+        return;
+    }
+    if (!storeSetting("AutoStart/isAutoStart", on)) {
+        // The entry follows the stored choice.
+        switchEntry(!on);
+        refuseCheckBox(m_ui->checkBox_AutoStart);
+        return;
+    }
     showNotice(QObject::tr("Set config success"));
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    m_settings->setValue("CloseToTray/isCloseToTray", m_ui->checkBox_Close->isChecked());
-    m_settings->sync();
+    if (!storeSetting("CloseToTray/isCloseToTray", m_ui->checkBox_Close->isChecked())) {
+        refuseCheckBox(m_ui->checkBox_Close);
+        return;
+    }
     showNotice(QObject::tr("Set config success"));
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 class CbNotice;
+class QCheckBox;
 class QSettings;
 
 namespace Ui {
@@ -60,6 +61,10 @@ private:
     void setCodeTexts();
     void fillThemeList();
     void showNotice(const QString &text);
+    // Writes the value to the settings file; false (logged, nothing changed) when the file did not take it.
+    bool storeSetting(const QString &key, bool value);
+    // Shows the box as it was before the click and tells that the setting failed.
+    void refuseCheckBox(QCheckBox *box);
     void notifyClosed();
     QString linkText(const ThemeColorInfo &theme) const;
 

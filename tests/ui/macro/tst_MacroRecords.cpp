@@ -1,5 +1,7 @@
 #include "ui/macro/MacroRecords.h"
 
+#include "tests/support/DailyLogCapture.h"
+
 #include <QtTest>
 
 #include <cstring>
@@ -53,8 +55,10 @@ void tst_MacroRecords::latin1FieldsKeepTheirBytes()
     QCOMPARE(QByteArray(event.operateExplain), QByteArray("up"));
 
     // A type of 16 bytes or more keeps its first 15.
+    DailyLogCapture log;
     const MacroEvent longType = MacroRecords::fillEvent({"1", "0", QString(20, 'k'), "4", "A", "down"});
     QCOMPARE(QByteArray(longType.type), QByteArray(15, 'k'));
+    QCOMPARE(log.messages(), QStringList("Macro event text cut to fit its field: " + QString(20, 'k')));
     const MacroEventFields fields = MacroRecords::eventFields(event);
     QCOMPARE(fields.mark, QString("12"));
     QCOMPARE(fields.codeName, QString("Left Click"));
@@ -91,8 +95,10 @@ void tst_MacroRecords::pathsThatDoNotFitAreRefused()
     QCOMPARE(QByteArray(buffer), fits);
 
     const QByteArray tooLong(256, 'q');
+    DailyLogCapture log;
     QVERIFY(!MacroRecords::storePath(buffer, sizeof buffer, tooLong.constData(), "test"));
     QCOMPARE(buffer[0], '\0');
+    QCOMPARE(log.messages(), QStringList("[test] macro file path refused: 256 bytes, at most 255"));
     QVERIFY(!MacroRecords::storePath(buffer, sizeof buffer, nullptr, "test"));
     QCOMPARE(buffer[0], '\0');
 }

@@ -1,4 +1,5 @@
 #include "resources/VorlanResources.h"
+#include "tests/support/DailyLogCapture.h"
 #include "ui/seniorKeys/AllKeysTable.h"
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -238,13 +239,13 @@ void tst_DAllKeysShowPage::badEntriesAreLeftOutAndBadTextGivesNothing()
                             " {\"Dec\": \"7\", \"Character\": \"X\"}, {\"Dec\": 2.5, \"Character\": \"Y\"},"
                             " {\"Dec\": 8, \"Character\": 5}, {\"Dec\": 9}],"
                             " \"EveryKeyInfo_Row03\": [{\"Dec\": 41, \"Character\": \"Esc\"}]}";
-    for (int entry = 1; entry <= 4; ++entry) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("All-keys table: entry %1 of EveryKeyInfo_Row01 has no integer "
-                                                       "Dec or no text Character, left out")
-                                            .arg(entry)));
-    }
+    DailyLogCapture log;
     QVERIFY(AllKeysTable::parse(text, &groups));
+    for (int entry = 1; entry <= 4; ++entry) {
+        QVERIFY(log.contains(QStringLiteral("All-keys table: entry %1 of EveryKeyInfo_Row01 has no integer "
+                                            "Dec or no text Character, left out")
+                                 .arg(entry)));
+    }
     QCOMPARE(groups[0].size(), 1);
     QCOMPARE(groups[0][0].keyDec, 225);
     QVERIFY(groups[1].isEmpty());

@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -88,6 +89,7 @@ private slots:
     void fortyKeysAndDeletions();
     void holdTimeSavedOnlyOnRelease();
     void travelPopupSavesBothPointsOrNothing();
+    void refusedWritesAreToldAndNotShown();
     void everyClosePathSignalsOnce_data();
     void everyClosePathSignalsOnce();
     void windowSystemCloseLiftsTheMainWindowOverlay();
@@ -370,8 +372,8 @@ void tst_DSeniorKeysPage::travelPopupSavesBothPointsOrNothing()
     QTRY_VERIFY(popup.isNull());
     QVERIFY(!overlay->isVisible());
 
-    // The second key removed behind the editor's back: the store refuses, the editor keeps its values;
-    // a pop-up closed without its button still lifts the overlay.
+    // The second key removed behind the editor's back: the store refuses, the editor and the pop-up
+    // show the stored values and tell it; a pop-up closed without its button still lifts the overlay.
     QTest::mouseClick(m_editor->seniorKeyRows().at(1), Qt::LeftButton);
     emit last->linkActivated("Company|1.5mm|");
     popup = m_editor->findChild<DStrokeConfigView *>();
@@ -379,12 +381,55 @@ void tst_DSeniorKeysPage::travelPopupSavesBothPointsOrNothing()
     QVERIFY(CVorlanXML_SeniorKey_DeleteInfoItem(m_path.constData(), 1, 2));
     slider = child<MySlider>(popup, "horizontalSlider_StrokeView");
     slider->setValue(30);
+    DailyLogCapture log;
     emit slider->sliderReleased();
     QCOMPARE(plain(first), QString("1.5mm"));
-    QCOMPARE(child<QLabel>(popup, "label_StrokeView")->text(), QString("3.0mm"));
+    QCOMPARE(child<QLabel>(popup, "label_StrokeView")->text(), QString("1.5mm"));
+    QCOMPARE(slider->value(), 15);
+    auto *notice = m_editor->findChild<CbNotice *>();
+    QCOMPARE(notice->text(), QString("Operate failed"));
+    QTRY_VERIFY(notice->isVisible());
+    QVERIFY(!notice->geometry().intersects(popup->geometry().translated(-m_editor->pos())));
+    QVERIFY(log.contains("Advanced key: could not store the travel of key 2 in " + QString::fromLocal8Bit(m_path)));
     popup->close();
     QTRY_VERIFY(popup.isNull());
     QVERIFY(!overlay->isVisible());
+}
+
+void tst_DSeniorKeysPage::refusedWritesAreToldAndNotShown()
+{
+    addRecord(1, 3);
+    QVERIFY(openEditor());
+    const QString path = QString::fromLocal8Bit(m_path);
+    auto *notice = m_editor->findChild<CbNotice *>();
+    DailyLogCapture log;
+
+    // The key removed behind the editor's back: the store refuses its change.
+    QVERIFY(CVorlanXML_SeniorKey_DeleteInfoItem(m_path.constData(), 3, 1));
+    pick(4);
+    QCOMPARE(child<QToolButton>(m_editor, "toolButton_TglKey")->text(), QString());
+    QCOMPARE(child<QLabel>(m_editor->seniorKeyRows().first(), "label_SeniorKey01")->text(), QString());
+    QCOMPARE(notice->text(), QString("Operate failed"));
+    QTRY_VERIFY(notice->isVisible());
+    QVERIFY(log.contains("Advanced key: could not store key 1 in " + path));
+
+    // A folder where the file should be: neither a new key nor a deletion takes, even for root.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    notice->hide();
+    click("pushButton_NewCreate");
+    QCOMPARE(notice->text(), QString("Operate failed"));
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(child<QLabel>(m_editor, "label_EventTotalNum")->text(), QString("1/40"));
+    QVERIFY(log.contains("Advanced key: could not create a key of type 1 in " + path));
+
+    notice->hide();
+    QTest::mouseClick(child<QPushButton>(m_editor->seniorKeyRows().first(), "pushButton_DeleteEvent"), Qt::LeftButton);
+    QCOMPARE(notice->text(), QString("Operate failed"));
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(m_editor->seniorKeyRows().size(), 1);
+    QVERIFY(log.contains("Advanced key: could not delete key 1 in " + path));
+    QVERIFY(QDir(path).isEmpty());
 }
 
 void tst_DSeniorKeysPage::everyClosePathSignalsOnce_data()

@@ -4,6 +4,7 @@
 #include "app/LanguageInstaller.h"
 #include "platform/XdgAutostart.h"
 #include "resources/VorlanResources.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/support/MarkingTranslator.h"
 #include "ui/firmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -144,6 +145,8 @@ private slots:
     void languageChangeRetranslatesDialogAndMainWindow();
     void autostartEntryFollowsCheckBox();
     void closeToTrayIsStored();
+    void failedWriteIsToldAndShowsTheStoredChoice_data();
+    void failedWriteIsToldAndShowsTheStoredChoice();
     void aboutPageFromDefaults_data();
     void aboutPageFromDefaults();
     void linkOpensConfiguredAddress();
@@ -164,6 +167,11 @@ void tst_DSettingsDia::initTestCase()
 
 void tst_DSettingsDia::init()
 {
+    // Undo what a failure test put in place of the files.
+    QDir(settingsPath()).removeRecursively();
+    const QString autostartFolder = QFileInfo(autostartPath()).path();
+    if (QFileInfo(autostartFolder).isFile())
+        QFile::remove(autostartFolder);
     resetSettings({});
     AboutInfo::setSourcePath(QString());
     installer()->m_loadableIndex = 0;
@@ -330,6 +338,49 @@ void tst_DSettingsDia::closeToTrayIsStored()
     QCOMPARE(storedValue("CloseToTray/isCloseToTray").toString(), QString("false"));
     QCOMPARE(dialog.findChild<CbNotice *>()->text(), QString("Set config success"));
     QVERIFY(!QFileInfo::exists(autostartPath()));
+}
+
+void tst_DSettingsDia::failedWriteIsToldAndShowsTheStoredChoice_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("blockEntry");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("auto-start entry") << "checkBox_AutoStart" << true << "Autostart entry: cannot create folder";
+    QTest::newRow("auto-start setting") << "checkBox_AutoStart" << false
+                                        << "Settings: could not store AutoStart/isAutoStart in " + settingsPath();
+    QTest::newRow("close to tray") << "checkBox_Close" << false
+                                   << "Settings: could not store CloseToTray/isCloseToTray in " + settingsPath();
+}
+
+void tst_DSettingsDia::failedWriteIsToldAndShowsTheStoredChoice()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, blockEntry);
+    QFETCH(QString, logged);
+    // A file where the folder should be, or a folder where the file should be: no write takes, even for root.
+    if (blockEntry) {
+        const QString folder = QFileInfo(autostartPath()).path();
+        QDir(folder).removeRecursively();
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QFile::remove(settingsPath());
+        QVERIFY(QDir().mkpath(settingsPath()));
+    }
+    DailyLogCapture log;
+    DSettingsDia dialog;
+    dialog.show();
+    auto *check = child<QCheckBox>(&dialog, qPrintable(box));
+    auto *notice = dialog.findChild<CbNotice *>();
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+
+    QVERIFY(!check->isChecked());
+    QCOMPARE(notice->text(), QString("Set config failed"));
+    QTRY_VERIFY(notice->isVisible());
+    QVERIFY(!QFileInfo::exists(autostartPath()));
+    if (!blockEntry)
+        QVERIFY(QDir(settingsPath()).isEmpty());
+    QVERIFY2(!log.messages().filter(logged).isEmpty(), qPrintable(log.messages().join('\n')));
 }
 
 void tst_DSettingsDia::aboutPageFromDefaults_data()

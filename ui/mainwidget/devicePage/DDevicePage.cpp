@@ -98,6 +98,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_TipShow);
 
     m_lightEngine = std::make_unique<lightDealMain>(nullptr);
+    connect(m_lightEngine.get(), &lightDealMain::sigMusicCaptureFailed, this,
+            [this] { onEveryPageBackTip(QObject::tr("Musical Rhythm needs a running sound server")); });
     m_roster = new DeviceRoster(m_replyWait, this);
     connectRoster();
     m_download = new CurrentDeviceDownload([this] { return m_roster->currentHidInterface(); }, this);
@@ -183,11 +185,13 @@ void DDevicePage::createSubPages()
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(m_performancePage, &DPerformancePage::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
     m_triggerPage = new DTriggerSettingPage(m_ui->page_TriggerSetting);
     m_ui->page_TriggerSetting->layout()->addWidget(m_triggerPage);
     connect(m_triggerPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
             &DDevicePage::onMagnetsKeysApplyConfig);
+    connect(m_triggerPage, &DTriggerSettingPage::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     connect(m_triggerPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
             &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
     connect(m_triggerPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this,
@@ -356,6 +360,8 @@ void DDevicePage::stopLightEngine()
     m_lightEngine->setLightSynchronous(false);
     m_lightEngine->setLightPreviewEnabled(false);
     m_lightEngine->setLightTickerRuning(false);
+    // The start sequence starts the capture again for music mode.
+    m_lightEngine->setMusicalRhythmRuning(false);
 }
 
 QPoint DDevicePage::toastPosition() const

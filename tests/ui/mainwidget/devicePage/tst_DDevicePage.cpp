@@ -1,8 +1,12 @@
 #include "app/DDataManager.h"
+#include "platform/FakeAudioOutputList.h"
+#include "platform/FakeLoopbackCapture.h"
 #include "resources/VorlanResources.h"
+#include "tests/support/DailyLogCapture.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/magnetic/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/magnetic/DTriggerSettingPage.h"
@@ -73,6 +77,8 @@ private slots:
     void toastAtPageCentre();
     void editorButtonsAskTheMainWindow();
     void downloadWithoutKeyboardShowsFailure();
+    void keyboardPropertiesWithoutProgramIsTold();
+    void musicWithoutSoundServerIsTold();
     void profileListRowsAreFortyPixelsHigh();
     void themeReachesLinkSelectorAndKeyCaps();
 };
@@ -231,6 +237,39 @@ void tst_DDevicePage::downloadWithoutKeyboardShowsFailure()
     QCOMPARE(toast->text(), QString("Download config failed, Please try again"));
     QVERIFY(toast->isVisible());
     QVERIFY(!tab->isDownloading());
+}
+
+void tst_DDevicePage::keyboardPropertiesWithoutProgramIsTold()
+{
+    DDevicePage page;
+    page.resize(1000, 600);
+    page.show();
+    // What an unknown desktop gets.
+    page.findChild<DPerformancePage *>()->setKeyboardSettingsCommand({});
+    DailyLogCapture log;
+    page.findChild<QAbstractButton *>("pushButton_keyboardProperties")->click();
+    auto *toast = page.findChild<CbNotice *>();
+    QCOMPARE(toast->text(), QString("No keyboard settings program found for this desktop"));
+    QVERIFY(toast->isVisible());
+    QVERIFY(log.contains("No keyboard settings program found for this desktop"));
+}
+
+void tst_DDevicePage::musicWithoutSoundServerIsTold()
+{
+    DDevicePage page;
+    page.resize(1000, 600);
+    page.show();
+    auto *capture = new FakeLoopbackCapture;
+    capture->setStartFails(true);
+    page.lightEngine()->setMusicPlatform(std::unique_ptr<LoopbackCapture>(capture),
+                                         std::make_unique<FakeAudioOutputList>());
+    colorInfoData music = {};
+    music.lightMode = 100;
+    music.speed = 1;
+    page.lightEngine()->setKeyboardColorInfoDataStuHaveChanged(music);
+    auto *toast = page.findChild<CbNotice *>();
+    QCOMPARE(toast->text(), QString("Musical Rhythm needs a running sound server"));
+    QVERIFY(toast->isVisible());
 }
 
 void tst_DDevicePage::profileListRowsAreFortyPixelsHigh()

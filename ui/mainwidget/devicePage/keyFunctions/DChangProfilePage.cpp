@@ -39,16 +39,15 @@ void DChangProfilePage::loadCurrentKeyInfo()
         m_ui->comboBox_Profile->addItem(name, QString::fromStdString(profile.first));
         m_profileNames.insert(KeyOperateValue::leadingNumber(QByteArray::fromStdString(profile.first)), name);
     }
-    if (m_ui->comboBox_Profile->count() > 0)
-        m_ui->comboBox_Profile->setCurrentIndex(0);
+    // Nothing is shown chosen unless a profile switch is stored: then any pick differs and stores.
+    m_ui->comboBox_Profile->setCurrentIndex(-1);
 
     const KeyOperateInfo info = readEntry();
     if (KeyOperateStore::storedType(info) != KEY_OPERATE_PROFILE_SWITCH)
         return;
     const int stored = KeyOperateValue::leadingNumber(info.value);
     if (m_profileNames.contains(stored))
-        m_ui->comboBox_Profile->setCurrentIndex(
-            m_ui->comboBox_Profile->findText(m_profileNames.value(stored), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        m_ui->comboBox_Profile->setCurrentIndex(m_ui->comboBox_Profile->findData(QString::number(stored)));
 }
 
 void DChangProfilePage::on_comboBox_Profile_currentIndexChanged(const QString &text)
@@ -59,6 +58,8 @@ void DChangProfilePage::on_comboBox_Profile_currentIndexChanged(const QString &t
 
 void DChangProfilePage::saveKeyOperate()
 {
+    if (m_ui->comboBox_Profile->currentIndex() < 0)
+        return;
     const int chosen = KeyOperateValue::leadingNumber(m_ui->comboBox_Profile->currentData().toString().toLatin1());
     storeKeyOperate(KEY_OPERATE_PROFILE_SWITCH, "1", "1", QByteArray::number(chosen));
 }

@@ -59,6 +59,9 @@ void DChangeKeyPage::saveKeyOperate()
 {
     if (m_targetKeyDec == -1)
         return;
-    storeKeyOperate(KEY_OPERATE_REMAP, "1", "1", QString("%1").arg(m_targetKeyDec).toLatin1());
+    const bool stored = storeKeyOperate(KEY_OPERATE_REMAP, "1", "1", QString("%1").arg(m_targetKeyDec).toLatin1());
     m_targetKeyDec = -1;
+    // The field shows what the file holds.
+    if (!stored)
+        readStoredEntry();
 }

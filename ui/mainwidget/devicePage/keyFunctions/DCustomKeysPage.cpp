@@ -149,6 +149,7 @@ void DCustomKeysPage::createPages()
 void DCustomKeysPage::connectPage(DKeyFunctionPage *page, bool reportsSuccess)
 {
     connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onShoudUpdateKeyboard);
+    connect(page, &DKeyFunctionPage::sigKeyOperateNotStored, this, &DCustomKeysPage::onKeyOperateNotStored);
     if (reportsSuccess)
         connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
                 &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
@@ -257,6 +258,11 @@ void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
 void DCustomKeysPage::onCustomKeyInfoSaveSuccessful()
 {
     emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Operate successful"));
+}
+
+void DCustomKeysPage::onKeyOperateNotStored()
+{
+    emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Operate failed"));
 }
 
 void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)

@@ -76,6 +76,7 @@ public slots:
     void onCustomKeyInfoSaveSuccessful();
     void onClickedCancel();
     void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
+    void onKeyOperateNotStored();
     void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void onSeniorKeysListItemHaveChanged();
     void onMesgStartOrStopHook(bool isStartHook);

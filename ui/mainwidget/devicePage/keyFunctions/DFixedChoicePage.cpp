@@ -20,7 +20,7 @@ void DFixedChoicePage::bindForm(QLabel *title, const char *titleText)
     for (const FixedChoice &choice : m_choices) {
         auto *radio = findChild<QRadioButton *>(choice.radioName);
         if (!radio)
-            qWarning().noquote() << "Key page" << objectName() << "has no radio" << choice.radioName;
+            qDebug().noquote() << "Key page" << objectName() << "has no radio" << choice.radioName;
         else if (!choice.shown)
             radio->hide();
         m_radios.append(radio);
@@ -99,5 +99,7 @@ void DFixedChoicePage::saveKeyOperate()
     if (m_chosenRow < 0)
         return;
     const FixedChoice &choice = m_choices[m_chosenRow];
-    storeKeyOperate(choice.type, "1", QByteArray::number(choice.mode), QByteArray(choice.value));
+    // A choice the file did not take is not shown as chosen.
+    if (!storeKeyOperate(choice.type, "1", QByteArray::number(choice.mode), QByteArray(choice.value)))
+        showStoredEntry();
 }

@@ -75,6 +75,11 @@ KeyOperateInfo DKeyFunctionPage::readEntry() const
 void DKeyFunctionPage::loadCurrentKeyInfo()
 {
     takeCurrentKey();
+    showStoredEntry();
+}
+
+void DKeyFunctionPage::showStoredEntry()
+{
     clearPage();
     if (m_firstType < 0)
         return;
@@ -83,13 +88,16 @@ void DKeyFunctionPage::loadCurrentKeyInfo()
         showEntry(info);
 }
 
-void DKeyFunctionPage::storeKeyOperate(int operateType, const QByteArray &count, const QByteArray &mode,
+bool DKeyFunctionPage::storeKeyOperate(int operateType, const QByteArray &count, const QByteArray &mode,
                                        const QByteArray &value, const std::function<bool()> &alongside)
 {
     // The key cap's mark and the success toast both claim a stored entry.
     if (!KeyOperateStore::store(m_profileXmlPath, m_profileIndex, m_keyDec, m_keyName, operateType, count, mode, value,
-                                alongside))
-        return;
+                                alongside)) {
+        emit sigKeyOperateNotStored();
+        return false;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
+    return true;
 }

@@ -35,6 +35,8 @@ public:
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigCustomKeyInfoSaveSuccessful();
+    // The profile file did not take the key's operation (logged).
+    void sigKeyOperateNotStored();
 
 protected:
     // The selected key and the current layer's file and profile index.
@@ -44,10 +46,13 @@ protected:
     KeyOperateInfo readEntry() const;
     // An entry of this page's type was found: show it.
     virtual void showEntry(const KeyOperateInfo &info) { Q_UNUSED(info); }
-    // Stores the key's operation (delete, then add) and reports it once the file holds it; alongside
-    // as KeyOperateStore::store takes it.
-    void storeKeyOperate(int operateType, const QByteArray &count, const QByteArray &mode, const QByteArray &value,
+    // Stores the key's operation (delete, then add) and reports it once the file holds it; false,
+    // reported as not stored, when the file did not take it. alongside as KeyOperateStore::store
+    // takes it.
+    bool storeKeyOperate(int operateType, const QByteArray &count, const QByteArray &mode, const QByteArray &value,
                          const std::function<bool()> &alongside = {});
+    // Clears the page and shows the key's stored entry when it is of this page's type.
+    void showStoredEntry();
 
     // A page whose body is only its title.
     void setTitle(const char *text);

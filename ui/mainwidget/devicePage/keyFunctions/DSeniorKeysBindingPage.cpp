@@ -58,20 +58,14 @@ void DSeniorKeysBindingPage::loadCurrentKeyInfo()
     for (const SeniorKeyInfoStu &record : qAsConst(m_seniorKeys))
         m_ui->comboBox_SeniorKeys->addItem(QString::fromUtf8(record.name), QString::number(record.id));
 
+    // Only an advanced-key entry shows its key; otherwise nothing is shown chosen.
+    m_ui->comboBox_SeniorKeys->setCurrentIndex(-1);
     const KeyOperateInfo info = readEntry();
-    if (!KeyOperateStore::hasEntry(info) || KeyOperateValue::leadingNumber(info.operateType) == -1) {
-        if (m_ui->comboBox_SeniorKeys->count() > 0)
-            m_ui->comboBox_SeniorKeys->setCurrentIndex(0);
+    if (KeyOperateStore::storedType(info) != KEY_OPERATE_SENIOR_KEY)
         return;
-    }
-    // The stored type is not compared: any entry whose value reads as an id shows that key.
     const int stored = KeyOperateValue::leadingNumber(info.value);
-    if (m_seniorKeys.contains(stored)) {
-        const int place = m_ui->comboBox_SeniorKeys->findText(QString::fromUtf8(m_seniorKeys.value(stored).name),
-                                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (place >= 0)
-            m_ui->comboBox_SeniorKeys->setCurrentIndex(place);
-    }
+    if (m_seniorKeys.contains(stored))
+        m_ui->comboBox_SeniorKeys->setCurrentIndex(m_ui->comboBox_SeniorKeys->findData(QString::number(stored)));
 }
 
 void DSeniorKeysBindingPage::on_comboBox_SeniorKeys_currentIndexChanged(const QString &text)
@@ -81,10 +75,9 @@ void DSeniorKeysBindingPage::on_comboBox_SeniorKeys_currentIndexChanged(const QS
 
 void DSeniorKeysBindingPage::onComboxActivated(int index)
 {
-    Q_UNUSED(index);
-    if (m_ui->comboBox_SeniorKeys->count() == 0)
+    if (index < 0 || index >= m_ui->comboBox_SeniorKeys->count())
         return;
-    m_chosenId = KeyOperateValue::leadingNumber(m_ui->comboBox_SeniorKeys->currentData().toString().toLatin1());
+    m_chosenId = KeyOperateValue::leadingNumber(m_ui->comboBox_SeniorKeys->itemData(index).toString().toLatin1());
     saveKeyOperate();
 }
 

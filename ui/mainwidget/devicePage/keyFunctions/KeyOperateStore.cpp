@@ -51,8 +51,8 @@ bool KeyOperateStore::store(const char *path, int profileIndex, int keyDec, cons
                                                      mode.constData(), value.constData())
         && batch.commit();
     if (!stored)
-        qWarning().noquote() << "Key operation: could not store key" << keyDec << "in profile" << profileIndex << "of"
-                             << path;
+        qDebug().noquote() << "Key operation: could not store key" << keyDec << "in profile" << profileIndex << "of"
+                           << path;
     return stored;
 }
 

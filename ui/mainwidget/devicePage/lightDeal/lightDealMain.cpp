@@ -9,10 +9,10 @@
 #include "sdk/light/VorlanLightSdk.h"
 #include "sdk/protocol/ModelCatalog.h"
 #include "sdk/store/VorlanXml.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicFrame.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicPathTrace.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightPreviewRules.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightStreamReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickRule.h"
@@ -94,6 +94,7 @@ lightDealMain::lightDealMain(QObject *parent)
     if (!connect(m_analyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged))
         qFatal("CHECKED_CONNECT failed");
     m_outputWatchTimer = new QTimer(this);
+    m_outputWatchTimer->setObjectName("outputWatchTimer");
     m_outputWatchTimer->setInterval(kOutputWatchMs);
     connect(m_outputWatchTimer, &QTimer::timeout, this, &lightDealMain::onAudioOutputDevListChanging);
     setMusicCapture(std::make_unique<DSoundCardAudioCapture>());
@@ -399,7 +400,7 @@ void lightDealMain::sendCustomLightReports()
             return;
         const HidCmdReport report = LightReports::customLightPacket(2, packet, packets.at(packet));
         if (m_hidInterface->sendCommand(report.data()) < 0)
-            qWarning().noquote() << "USB serial port [Write custom-Led] Failed ...";
+            qDebug().noquote() << "USB serial port [Write custom-Led] Failed ...";
     }
 }
 
@@ -511,7 +512,7 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
         return;
     const HidCmdReport report = LightStreamReports::syncReport(m_isSynchronous);
     if (m_hidInterface->sendCommand(report.data()) < 0)
-        qWarning().noquote() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qDebug().noquote() << "USB serial port [ Into Light Synchronous ] Failed ...";
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
@@ -554,7 +555,7 @@ void lightDealMain::sendStreamReport(const HidCmdReport &report)
     m_streamReportBusy = true;
     // A frame dropped while the light queue drains returns 0 or more: not an error.
     if (m_hidInterface && m_hidInterface->sendLightData(report.data()) < 0)
-        qWarning().noquote() << "USB serial port [Write keyboard Color] Failed ... USB";
+        qDebug().noquote() << "USB serial port [Write keyboard Color] Failed ... USB";
     m_streamReportBusy = false;
 }
 
@@ -599,7 +600,7 @@ void lightDealMain::sendCompactLightState()
     if (m_hidInterface && MusicPathTrace::enabled())
         m_musicTrace.stateQueued(report.data(), HidCmdReport::size);
     if (m_hidInterface && m_hidInterface->sendCommand(report.data()) < 0)
-        qWarning().noquote() << "USB serial port [Write keyboard Color] Failed ... 2.4G";
+        qDebug().noquote() << "USB serial port [Write keyboard Color] Failed ... 2.4G";
 }
 
 void lightDealMain::setInteractLightsPointXY(int row, int column)
@@ -655,11 +656,13 @@ void lightDealMain::setMusicalRhythmRuning(bool on)
         m_outputWatchTimer->start();
         setAllKeyColors(QColor(0, 0, 0, 128));
         m_analyser->cancelPending();
-        m_capture->startCapture();
+        if (m_capture->startCapture() != 0)
+            emit sigMusicCaptureFailed();
     } else {
+        // Also after a failed start: the watch must not start a capture with music off.
+        m_outputWatchTimer->stop();
         if (!m_capture->isRunning())
             return;
-        m_outputWatchTimer->stop();
         m_capture->stopCapture();
         m_analyser->cancelPending();
         setAllKeyColors(QColor(0, 0, 0, 128));
@@ -753,6 +756,8 @@ void lightDealMain::renderMusicFrame()
 
 void lightDealMain::onAudioOutputDevListChanging()
 {
+    if (!m_musicRuning)
+        return;
     if (!m_outputList)
         m_outputList = std::make_unique<PulseAudioOutputList>();
     QString name;

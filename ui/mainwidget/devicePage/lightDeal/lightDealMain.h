@@ -93,6 +93,10 @@ public:
     // Replaces the sound server's capture and output list (tests hand in fakes).
     void setMusicPlatform(std::unique_ptr<LoopbackCapture> capture, std::unique_ptr<AudioOutputList> outputs);
 
+signals:
+    // Music mode could not start its sound capture: no sound server answered.
+    void sigMusicCaptureFailed();
+
 public slots:
     void onSendLightSynchronize0x17Cmd();
     void onDviceUpdateAllKeyColor();

@@ -35,7 +35,7 @@ DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int type, QWidget *parent)
         m_ui->label_8->setText(
             QObject::tr("When all keys calibration is enabled, please press all keys to complete the calibration."));
         break;
-    default: qWarning().noquote() << "Unknown calibration explanation type" << type; break;
+    default: qDebug().noquote() << "Unknown calibration explanation type" << type; break;
     }
 }
 

@@ -50,7 +50,7 @@ void DPerformancePage::setProfileXmlPath(const char *path)
     const size_t length = path ? std::strlen(path) : 0;
     if (length >= sizeof m_profileXmlPath) {
         // A cut path would name another file: the locks would be read from and written to it.
-        qWarning().noquote() << "Profile path of" << length << "bytes refused by the performance tab";
+        qDebug().noquote() << "Profile path of" << length << "bytes refused by the performance tab";
         m_profileXmlPath[0] = '\0';
         return;
     }
@@ -140,7 +140,8 @@ void DPerformancePage::on_pushButton_keyboardProperties_clicked()
     // Started apart from the program: the window never waits for the settings to open or close.
     if (!m_keyboardSettingsCommand)
         m_keyboardSettingsCommand = KeyboardSettingsCommand::forSession();
-    KeyboardSettingsCommand::startDetached(*m_keyboardSettingsCommand);
+    if (!KeyboardSettingsCommand::startDetached(*m_keyboardSettingsCommand))
+        emit sigNotice(QObject::tr("No keyboard settings program found for this desktop"));
 }
 
 void DPerformancePage::on_checkBox_ProhibitSleep_clicked()

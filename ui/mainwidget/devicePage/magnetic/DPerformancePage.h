@@ -34,6 +34,8 @@ signals:
     void sigResetoreCurrentProfile();
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    // A toast for the device page.
+    void sigNotice(const QString &text);
 
 private slots:
     void on_checkBox_disableALT_TAB_clicked();

@@ -308,7 +308,8 @@ void DTriggerSettingPage::on_pushButton_TriggerApply_clicked()
 {
     // Without the keyboard's maximum travel there is no mark, so nothing to apply.
     if (DDataManager::instance()->getKeyboardSensitivity() < 1) {
-        qWarning().noquote() << "Trigger settings not applied: the keyboard has not reported its maximum travel";
+        qDebug().noquote() << "Trigger settings not applied: the keyboard has not reported its maximum travel";
+        emit sigNotice(QObject::tr("The keyboard has not reported its maximum travel"));
         return;
     }
     const TriggerRules::ApplyRequest request = TriggerRules::applyRequest(

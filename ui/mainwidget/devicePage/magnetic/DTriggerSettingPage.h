@@ -55,6 +55,8 @@ signals:
     void sigAllKeysCalibrationMode(int on);
     void sigMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R, int strengthNum_QuickTrigger_L,
                                    int strengthNum_QuickTrigger_R);
+    // A toast for the device page.
+    void sigNotice(const QString &text);
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;

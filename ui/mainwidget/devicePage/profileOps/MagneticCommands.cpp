@@ -54,6 +54,8 @@ void MagneticCommands::applyConfig(int selMode, const QVector<QPoint> &selection
     // A report that never left is not a success.
     if (queue(MagneticReports::applyReport(selMode, bitmap, actuation, release, rapidPress, rapidRelease)))
         emit sigNotice(operateSuccessful());
+    else
+        emit sigNotice(QObject::tr("Operate failed"));
 }
 
 void MagneticCommands::sendSelection(const QVector<QPoint> &selection)

@@ -24,15 +24,16 @@ ProfileNodeList listProfiles(const QByteArray &path)
     return profiles;
 }
 
-// A change the profile file did not take is logged, and never reported as done.
-bool stored(bool written, const char *what, const QByteArray &index, const QByteArray &path)
+} // namespace
+
+bool ProfileOperations::stored(bool written, const char *what, const QByteArray &index)
 {
-    if (!written)
-        qWarning().noquote() << "Profile operations: could not" << what << "profile" << index << "in" << path;
+    if (!written) {
+        qDebug().noquote() << "Profile operations: could not" << what << "profile" << index << "in" << m_profileXmlPath;
+        notice(QObject::tr("Operate failed"));
+    }
     return written;
 }
-
-} // namespace
 
 ProfileOperations::ProfileOperations(ProfileDialogProvider *dialogs, QWidget *dialogParent, QObject *parent)
     : QObject(parent)
@@ -104,10 +105,10 @@ void ProfileOperations::createProfile()
     VorlanXmlBatch batch;
     if (!stored(CVorlanXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), newIndex.constData(),
                                                       name.constData(), 0),
-                "create", newIndex, m_profileXmlPath))
+                "create", newIndex))
         return;
     writeDefaults(index);
-    if (!stored(batch.commit(), "create", newIndex, m_profileXmlPath))
+    if (!stored(batch.commit(), "create", newIndex))
         return;
     emit sigProfileListChanged();
     notice(QObject::tr("Create profile successful"));
@@ -124,14 +125,14 @@ void ProfileOperations::deleteProfile()
     const QByteArray deleted = indexText();
     VorlanXmlBatch batch;
     if (!stored(CVorlanXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(), deleted.constData()), "delete",
-                deleted, m_profileXmlPath))
+                deleted))
         return;
     const ProfileNodeList remaining = listProfiles(m_profileXmlPath);
     if (!remaining.empty()) {
         m_profileIndex = QString::fromStdString(remaining.front().first).toInt();
         CVorlanXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), m_profileIndex);
     }
-    if (!stored(batch.commit(), "delete", deleted, m_profileXmlPath)) {
+    if (!stored(batch.commit(), "delete", deleted)) {
         m_profileIndex = deleted.toInt();
         return;
     }
@@ -220,7 +221,7 @@ bool ProfileOperations::renameProfile(const QString &name)
     }
     if (!stored(CVorlanXML_ModifyProfileNodeInfo(m_profileXmlPath.constData(), indexText().constData(),
                                                  name.toUtf8().constData()),
-                "rename", indexText(), m_profileXmlPath))
+                "rename", indexText()))
         return false;
     emit sigProfileListChanged();
     notice(QObject::tr("Modify profile info successful"));
@@ -267,10 +268,10 @@ void ProfileOperations::restoreCurrentProfile()
     // keyboard is reset only to what the file then holds.
     if (!stored(CVorlanXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), indexText().constData(),
                                                       name.toUtf8().constData(), 0),
-                "reset", indexText(), m_profileXmlPath))
+                "reset", indexText()))
         return;
     writeDefaults(m_profileIndex);
-    if (!stored(batch.commit(), "reset", indexText(), m_profileXmlPath))
+    if (!stored(batch.commit(), "reset", indexText()))
         return;
     loadCurrentProfile();
     if (m_link)

@@ -59,6 +59,8 @@ private:
     bool hasProfileFile() const { return !m_profileXmlPath.isEmpty(); }
     QByteArray indexText() const;
     void notice(const QString &text) { emit sigNotice(text, false); }
+    // A change the profile file did not take is logged and told, and never reported as done.
+    bool stored(bool written, const char *what, const QByteArray &index);
     void writeDefaults(int index);
     void loadCurrentProfile();
 

@@ -84,7 +84,7 @@ QStringList ProfileFolder::prepare(const CustomLightDefaults &defaults) const
             defaults.addDefaultCustomLights(path, 1);
         }
         if (!batch.commit()) {
-            qWarning().noquote() << "Profile folder: could not create" << QString::fromLocal8Bit(path);
+            qDebug().noquote() << "Profile folder: could not create" << QString::fromLocal8Bit(path);
             continue;
         }
         created << QString::fromLocal8Bit(path);

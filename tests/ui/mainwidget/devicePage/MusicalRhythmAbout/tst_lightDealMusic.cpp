@@ -1,5 +1,5 @@
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightStreamReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
@@ -155,6 +155,30 @@ private slots:
         for (int packet = 0; packet < 30; ++packet)
             e.engine.onSendCaptureAudioData(QByteArray(1764, '\x10'));
         QCOMPARE(analyses.count(), 0);
+    }
+
+    void failedStartIsToldAndMusicOffStopsTheWatch()
+    {
+        Engine e;
+        QSignalSpy failed(&e.engine, &lightDealMain::sigMusicCaptureFailed);
+        auto *watch = e.engine.findChild<QTimer *>("outputWatchTimer");
+        QVERIFY(watch);
+        e.capture->setStartFails(true);
+        e.outputs->setOutputNames({"sink_a"});
+        e.engine.setKeyboardColorInfoDataStuHaveChanged(keyboardRecord(100));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(watch->isActive());
+        e.engine.onAudioOutputDevListChanging();
+
+        e.engine.setKeyboardColorInfoDataStuHaveChanged(keyboardRecord(0));
+        QVERIFY(!watch->isActive());
+        // A change of the default output with music off starts nothing.
+        e.capture->setStartFails(false);
+        e.outputs->setOutputNames({"sink_b"});
+        e.engine.onAudioOutputDevListChanging();
+        QCOMPARE(e.capture->startCount(), 1);
+        QVERIFY(!e.engine.audioCapture()->isRunning());
+        QCOMPARE(failed.count(), 1);
     }
 
     void outputWatch()

@@ -17,7 +17,7 @@ class tst_DChangProfilePage : public QObject
 private slots:
     void init();
     void cleanup();
-    void onlyAPickOfAnotherProfileStores();
+    void aPickOfAnyProfileStores();
     void storedProfileIsShown_data();
     void storedProfileIsShown();
 
@@ -58,23 +58,23 @@ void tst_DChangProfilePage::openPage()
     QCOMPARE(m_tab->functionCode(), 7);
 }
 
-void tst_DChangProfilePage::onlyAPickOfAnotherProfileStores()
+void tst_DChangProfilePage::aPickOfAnyProfileStores()
 {
     QSignalSpy tips(m_tab, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
     openPage();
     QCOMPARE(m_list->count(), 3);
-    QCOMPARE(m_list->currentText(), QString("Profile 1"));
+    // Nothing stored: nothing shown chosen, and the first entry stores when picked.
+    QCOMPARE(m_list->currentIndex(), -1);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString());
-    // The entry already shown: nothing.
     m_list->setCurrentIndex(0);
-    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString());
+    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString("7:1"));
     m_list->setCurrentIndex(2);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString("7:3"));
     // Back to the first: stored as well (also the key's own profile).
     m_list->setCurrentIndex(1);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString("7:2"));
-    QCOMPARE(tips.size(), 2);
-    QCOMPARE(tips.at(1).at(0).toString(), QString("Operate successful"));
+    QCOMPARE(tips.size(), 3);
+    QCOMPARE(tips.at(2).at(0).toString(), QString("Operate successful"));
     QVERIFY(m_tab->findChild<DChangProfilePage *>()->findChild<QLabel *>("label_2")->text() == "Assign Profile");
 }
 
@@ -84,8 +84,9 @@ void tst_DChangProfilePage::storedProfileIsShown_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("shown");
     QTest::newRow("profile 3") << QByteArray("7") << QByteArray("3") << "Gaming";
-    QTest::newRow("profile no longer listed") << QByteArray("7") << QByteArray("8") << "Profile 1";
-    QTest::newRow("entry of another type") << QByteArray("6") << QByteArray("3") << "Profile 1";
+    QTest::newRow("profile no longer listed") << QByteArray("7") << QByteArray("8") << "";
+    QTest::newRow("entry of another type") << QByteArray("6") << QByteArray("3") << "";
+    QTest::newRow("nothing stored") << QByteArray() << QByteArray() << "";
 }
 
 void tst_DChangProfilePage::storedProfileIsShown()
@@ -93,10 +94,12 @@ void tst_DChangProfilePage::storedProfileIsShown()
     QFETCH(QByteArray, type);
     QFETCH(QByteArray, value);
     QFETCH(QString, shown);
-    m_fixture->setEntry(KeyPageFixture::DefaultLayer, 2, 41, type.constData(), value);
+    if (!type.isEmpty())
+        m_fixture->setEntry(KeyPageFixture::DefaultLayer, 2, 41, type.constData(), value);
     openPage();
     QCOMPARE(m_list->currentText(), shown);
-    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString("%1:%2").arg(type, value));
+    const QString stored = type.isEmpty() ? QString() : QString("%1:%2").arg(type, value);
+    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), stored);
 }
 
 QTEST_MAIN(tst_DChangProfilePage)

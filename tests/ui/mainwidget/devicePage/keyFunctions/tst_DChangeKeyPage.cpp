@@ -1,5 +1,6 @@
 #include "app/DDataManager.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/KeyPageFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DChangeKeyPage.h"
 #include "widgets/DSoftKeyboardPage.h"
@@ -126,10 +127,11 @@ void tst_DChangeKeyPage::pickTheFileCannotTakeReportsNothing()
     DDataManager::instance()->setCurrentProfileXmlPath(path.toLocal8Bit().constData());
 
     m_page->loadCurrentKeyInfo();
-    QTest::ignoreMessage(QtWarningMsg, qPrintable("Key operation: could not store key 41 in profile 2 of " + path));
+    DailyLogCapture log;
     clickOnScreenKey(4);
     QVERIFY(m_reports.isEmpty());
     QCOMPARE(state(), before);
+    QVERIFY(log.contains("Key operation: could not store key 41 in profile 2 of " + path));
 }
 
 void tst_DChangeKeyPage::unknownKeyStoresNothing_data()

@@ -1,5 +1,6 @@
 #include "app/DDataManager.h"
 #include "platform/FakeKeyHookBackend.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/KeyPageFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMovie>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -32,6 +34,8 @@ private slots:
     void savedKeyIsMarked();
     void resultTexts_data();
     void resultTexts();
+    void keyOperateTheFileRefusesIsToldAndNotShown_data();
+    void keyOperateTheFileRefusesIsToldAndNotShown();
     void hookRunsOneModeAtATime();
     void hookedKeysReachCapturingPage();
     void interactLightReportsKeyCapPosition();
@@ -224,6 +228,45 @@ void tst_DCustomKeysPage::resultTexts()
     m_tab->onCustomKeyInfoSaveFailed(operateType, errorIndex);
     m_tab->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(tips(), QStringList({text, "Operate successful"}));
+}
+
+void tst_DCustomKeysPage::keyOperateTheFileRefusesIsToldAndNotShown_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::newRow("mouse") << 3;
+    QTest::newRow("remap") << 2;
+}
+
+void tst_DCustomKeysPage::keyOperateTheFileRefusesIsToldAndNotShown()
+{
+    QFETCH(int, function);
+    // A folder where the profile file should be: no write takes, even for root.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("appProfile_Default.xml");
+    QVERIFY(QDir().mkdir(path));
+    DDataManager *data = DDataManager::instance();
+    data->setCurrentProfileXmlPath(path.toLocal8Bit().constData());
+    keyboardButCustom *keyCap = data->getKeyButtonMap().value(4);
+    data->setCurrentKey(4, "A");
+    m_tab->onCurIndexChanged_Key(function);
+    m_tips->clear();
+    DailyLogCapture log;
+
+    QString shown;
+    if (function == 3) {
+        auto *radio = m_tab->findChild<QRadioButton *>("radioButton_mouseLeft");
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        QVERIFY(!radio->isChecked());
+    } else {
+        auto *page = m_tab->findChild<DChangeKeyPage *>();
+        page->takeCapturedKey(5);
+        QCOMPARE(page->field()->text(), QString());
+    }
+    QCOMPARE(tips(), QStringList("Operate failed"));
+    QVERIFY(!keyCap->isMarked());
+    QVERIFY(QDir(path).isEmpty());
+    QVERIFY2(log.contains("Key operation: could not store key 4 in profile 2 of " + path),
+             qPrintable(log.messages().join('\n')));
 }
 
 void tst_DCustomKeysPage::hookRunsOneModeAtATime()

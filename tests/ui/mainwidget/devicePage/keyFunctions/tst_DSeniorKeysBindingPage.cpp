@@ -57,9 +57,10 @@ void tst_DSeniorKeysBindingPage::listIsByIdAndAPickStores()
     for (int item = 0; item < m_list->count(); ++item)
         names << m_list->itemText(item) + "=" + m_list->itemData(item).toString();
     QCOMPARE(names, QStringList({"MT2=2", "DKS5=5", "MT2=7", "TGL9=9"}));
-    QCOMPARE(m_list->currentIndex(), 0);
+    // Nothing stored: nothing shown chosen, and a pick of the first item stores it.
+    QCOMPARE(m_list->currentIndex(), -1);
+    QCOMPARE(m_list->currentText(), QString());
     QCOMPARE(saved.size(), 0);
-    // The item already shown is stored when picked.
     emit m_list->activated(0);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString("40:2"));
     m_list->setCurrentIndex(3);
@@ -75,9 +76,11 @@ void tst_DSeniorKeysBindingPage::storedIdIsShown_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<int>("shown");
     QTest::newRow("bound to 9") << QByteArray("40") << QByteArray("9") << 3;
-    QTest::newRow("second of two names shows the first") << QByteArray("40") << QByteArray("7") << 0;
-    QTest::newRow("advanced key gone") << QByteArray("40") << QByteArray("4") << 0;
-    QTest::newRow("text starting with an id") << QByteArray("6") << QByteArray("5 apples") << 1;
+    QTest::newRow("second of two names shows its own") << QByteArray("40") << QByteArray("7") << 2;
+    QTest::newRow("advanced key gone") << QByteArray("40") << QByteArray("4") << -1;
+    QTest::newRow("text starting with an id") << QByteArray("6") << QByteArray("5 apples") << -1;
+    QTest::newRow("profile switch to an id") << QByteArray("7") << QByteArray("5") << -1;
+    QTest::newRow("nothing stored") << QByteArray() << QByteArray() << -1;
 }
 
 void tst_DSeniorKeysBindingPage::storedIdIsShown()
@@ -85,10 +88,12 @@ void tst_DSeniorKeysBindingPage::storedIdIsShown()
     QFETCH(QByteArray, type);
     QFETCH(QByteArray, value);
     QFETCH(int, shown);
-    m_fixture->setEntry(KeyPageFixture::DefaultLayer, 2, 41, type.constData(), value);
+    if (!type.isEmpty())
+        m_fixture->setEntry(KeyPageFixture::DefaultLayer, 2, 41, type.constData(), value);
     m_page->loadCurrentKeyInfo();
     QCOMPARE(m_list->currentIndex(), shown);
-    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString("%1:%2").arg(type, value));
+    const QString stored = type.isEmpty() ? QString() : QString("%1:%2").arg(type, value);
+    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), stored);
 }
 
 void tst_DSeniorKeysBindingPage::noAdvancedKeysNothingToStore()

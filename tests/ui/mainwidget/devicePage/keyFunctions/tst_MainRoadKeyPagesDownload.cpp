@@ -191,8 +191,11 @@ void tst_MainRoadKeyPagesDownload::advancedKeyOnTheMagneticModel()
     clickKey(4);
     clickFunction("toolButton_SeniorKeys");
     auto *list = m_tab->findChild<DSeniorKeysBindingPage *>()->findChild<QComboBox *>("comboBox_SeniorKeys");
-    QCOMPARE(list->currentText(), QString("MT2"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->currentText(), QString());
+    list->setCurrentIndex(0);
     emit list->activated(0);
+    QCOMPARE(list->currentText(), QString("MT2"));
 
     QVERIFY(download());
     QTRY_COMPARE_WITH_TIMEOUT(layerEntry(onboard(), 4), QString("17 00 00 00"), Patience);

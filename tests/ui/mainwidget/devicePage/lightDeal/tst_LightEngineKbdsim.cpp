@@ -1,6 +1,8 @@
 #include "app/DDataManager.h"
 #include "app/WindowsHookInterface.h"
+#include "platform/FakeAudioOutputList.h"
 #include "platform/FakeKeyHookBackend.h"
+#include "platform/FakeLoopbackCapture.h"
 #include "resources/VorlanResources.h"
 #include "sdk/light/VorlanLightSdk.h"
 #include "sdk/store/VorlanXml.h"
@@ -9,6 +11,7 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "widgets/keySelectFrame.h"
 #include "widgets/keyboardButCustom.h"
@@ -57,6 +60,7 @@ private slots:
     void initTestCase();
     void staticColoursStreamToTheKeyboard();
     void receiverGetsOnePressInTheCompactState();
+    void musicCaptureStopsWithTheLastKeyboard();
     void cleanupTestCase();
 
 private:
@@ -64,6 +68,8 @@ private:
     void select(const char *model, int usbOrDongle = 0);
 
     KbdsimProcess m_sim;
+    // Every simulated keyboard plugged, in order.
+    QList<int> m_plugged;
     FakeKeyHookBackend m_hooks;
     std::unique_ptr<DMainWidget> m_window;
 };
@@ -120,6 +126,7 @@ void tst_LightEngineKbdsim::staticColoursStreamToTheKeyboard()
     int breeze = 0;
     QVERIFY(!m_sim.plug("Aster104", &aster).isEmpty());
     QVERIFY(!m_sim.plug("Breeze84W", &breeze).isEmpty());
+    m_plugged << aster << breeze;
     m_window = std::make_unique<DMainWidget>();
     DDevicePage *page = m_window->devicePage();
     m_window->show();
@@ -191,6 +198,7 @@ void tst_LightEngineKbdsim::receiverGetsOnePressInTheCompactState()
 {
     int receiver = 0;
     QVERIFY(!m_sim.plug("Breeze84W:receiver", &receiver).isEmpty());
+    m_plugged << receiver;
     // A keyboard behind a receiver becomes current once it reports itself in reach.
     DDevicePage *page = m_window->devicePage();
     const auto inReach = [&] {
@@ -242,6 +250,38 @@ void tst_LightEngineKbdsim::receiverGetsOnePressInTheCompactState()
         QCOMPARE(payload, expected);
     }
     QCOMPARE(carrying, 1);
+}
+
+void tst_LightEngineKbdsim::musicCaptureStopsWithTheLastKeyboard()
+{
+    DDevicePage *page = m_window->devicePage();
+    auto *capture = new FakeLoopbackCapture;
+    page->lightEngine()->setMusicPlatform(std::unique_ptr<LoopbackCapture>(capture),
+                                          std::make_unique<FakeAudioOutputList>());
+    select("Aster104");
+    QTest::mouseClick(page->findChild<QToolButton *>("toolButton_LightConfig"), Qt::LeftButton);
+    QToolButton *music = page->findChild<QToolButton *>("toolButton_MusicalRhythm");
+    QVERIFY(music);
+    QTest::mouseClick(music, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(page->lightEngine()->audioCapture()->isRunning(), Patience);
+
+    // The current keyboard goes last, each one gone before the next, so that no other keyboard
+    // becomes current and switches music off with its own mode.
+    const auto onlineCards = [page] {
+        int online = 0;
+        for (DDeviceListItem *item : page->getDeviceItemMap())
+            online += item->getHidInfo().isOnline == 1 ? 1 : 0;
+        return online;
+    };
+    for (auto id = m_plugged.crbegin(); id != m_plugged.crend(); ++id) {
+        const int before = onlineCards();
+        QVERIFY(m_sim.control(QString("unplug %1").arg(*id)).startsWith("OK"));
+        QTRY_VERIFY_WITH_TIMEOUT(onlineCards() < before || !page->getCurrentDeviceItem(), Patience);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page->getCurrentDeviceItem(), Patience);
+    // Stopped with the keyboard's work, not some time later.
+    QVERIFY(!page->lightEngine()->audioCapture()->isRunning());
+    QVERIFY(!capture->isStarted());
 }
 
 QTEST_MAIN(tst_LightEngineKbdsim)

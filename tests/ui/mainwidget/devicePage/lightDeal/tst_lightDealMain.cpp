@@ -2,6 +2,7 @@
 
 #include "sdk/light/VorlanLightSdk.h"
 #include "sim/SimKeyboard.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/support/SimServerFixture.h"
 #include "widgets/keyboardButCustom.h"
 #include "widgets/sideLightButtonCustom.h"
@@ -211,24 +212,23 @@ void TestLightDealMain::customIgnoresTheEffectFrame()
 
 void TestLightDealMain::refusalLogsTheLine()
 {
+    DailyLogCapture log;
     // A HID object that was never opened refuses every report.
     MainHidInterFace closed(0, "Aster104");
     m_engine->setDeviceInfo(deviceRecord("Aster104", 1));
     m_engine->setHidInterface(&closed);
-    QTest::ignoreMessage(QtWarningMsg, "USB serial port [ Into Light Synchronous ] Failed ...");
     m_engine->setLightSynchronous(true);
-    QTest::ignoreMessage(QtWarningMsg, "USB serial port [Write keyboard Color] Failed ... 2.4G");
     m_engine->onDviceUpdateAllKeyColorSendKeyboardHid();
-    for (int i = 0; i < 8; ++i)
-        QTest::ignoreMessage(QtWarningMsg, "USB serial port [Write custom-Led] Failed ...");
     m_engine->sendCustomLed(0, 0);
     m_engine->setDeviceInfo(deviceRecord("Aster104", 0));
-    for (int i = 0; i < 10; ++i)
-        QTest::ignoreMessage(QtWarningMsg, "USB serial port [Write keyboard Color] Failed ... USB");
     m_engine->onDviceUpdateAllKeyColorSendKeyboardHid();
-    QTest::ignoreMessage(QtWarningMsg, "USB serial port [ Into Light Synchronous ] Failed ...");
     m_engine->setLightSynchronous(false);
     m_engine->setHidInterface(nullptr);
+
+    QCOMPARE(log.count("USB serial port [ Into Light Synchronous ] Failed ..."), 2);
+    QCOMPARE(log.count("USB serial port [Write keyboard Color] Failed ... 2.4G"), 1);
+    QCOMPARE(log.count("USB serial port [Write custom-Led] Failed ..."), 8);
+    QCOMPARE(log.count("USB serial port [Write keyboard Color] Failed ... USB"), 10);
 }
 
 void TestLightDealMain::goneDeviceSendsNothing()

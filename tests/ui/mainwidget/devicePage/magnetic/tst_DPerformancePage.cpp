@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
 #include "ui/mainwidget/devicePage/magnetic/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/magnetic/PerformanceRules.h"
 
@@ -295,10 +296,9 @@ void tst_DPerformancePage::retranslationShowsTheProfilesValues()
 void tst_DPerformancePage::tooLongPathIsRefused()
 {
     const QByteArray tooLong = QByteArray(m_folder->path().toLocal8Bit() + "/").append(300, 'p');
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        qPrintable(QString("Profile path of %1 bytes refused by the performance tab").arg(tooLong.size())));
+    DailyLogCapture log;
     m_page->setProfileXmlPath(tooLong.constData());
+    QVERIFY(log.contains(QString("Profile path of %1 bytes refused by the performance tab").arg(tooLong.size())));
     QVERIFY(m_page->profileXmlPath().isEmpty());
     QSignalSpy locks(m_page.get(), &DPerformancePage::sigLockWinKeyAbout);
     click("checkBox_disableALT_F4");
@@ -327,8 +327,9 @@ void tst_DPerformancePage::keyboardPropertiesStartsTheCommandAndReturns()
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 
     m_page->setKeyboardSettingsCommand({});
-    QTest::ignoreMessage(QtWarningMsg, "No keyboard settings program found for this desktop");
+    DailyLogCapture log;
     click("pushButton_keyboardProperties");
+    QVERIFY(log.contains("No keyboard settings program found for this desktop"));
 }
 
 void tst_DPerformancePage::themeFillsTheTemplates()

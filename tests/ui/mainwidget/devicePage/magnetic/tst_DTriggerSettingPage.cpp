@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "tests/support/BlackBackdrop.h"
+#include "tests/support/DailyLogCapture.h"
 #include "ui/mainwidget/devicePage/magnetic/DKeyCalibrationExplainDia.h"
 #include "ui/mainwidget/devicePage/magnetic/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/magnetic/DTriggerSettingPage.h"
@@ -221,9 +222,12 @@ void tst_DTriggerSettingPage::withoutMaximumTravelNothingIsApplied()
     m_page->grab();
     click("checkBox_QuickTrigger");
     m_page->grab();
-    QTest::ignoreMessage(QtWarningMsg,
-                         "Trigger settings not applied: the keyboard has not reported its maximum travel");
+    DailyLogCapture log;
+    QSignalSpy notices(m_page.get(), &DTriggerSettingPage::sigNotice);
     QCOMPARE(apply(), Request());
+    QVERIFY(log.contains("Trigger settings not applied: the keyboard has not reported its maximum travel"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), QString("The keyboard has not reported its maximum travel"));
 }
 
 void tst_DTriggerSettingPage::calibrationRequests()

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/magnetic/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/magnetic/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/magnetic/DTriggerSettingPage.h"
+#include "widgets/CbNotice.h"
 #include "widgets/MySlider.h"
 #include "widgets/hidDeviceJoinFrame.h"
 #include "widgets/keyboardButCustom.h"
@@ -154,9 +155,14 @@ void tst_MagneticTabsRoad::triggerSettingsReachTheKeyboardAndComeBack()
     // The display shows the middle of 4.0 mm.
     tab->travelDisplay()->repaint();
     QCOMPARE(tab->travelDisplay()->centerStep(), 20);
+    auto *toast = page->findChild<CbNotice *>();
+    toast->hide();
     QTest::mouseClick(tab->findChild<QPushButton *>("pushButton_TriggerApply"), Qt::LeftButton);
     QList<QByteArray> applied;
     QTRY_COMPARE_WITH_TIMEOUT((applied = applyReports()).size(), 1, Patience);
+    // The apply is confirmed in the window.
+    QCOMPARE(toast->text(), QString("Operate successful"));
+    QVERIFY(toast->isVisible());
     QByteArray report = applied.first();
     QCOMPARE(int(report.at(5)), 0x18);
     QCOMPARE(int(report.at(6)), 0);
@@ -191,6 +197,14 @@ void tst_MagneticTabsRoad::triggerSettingsReachTheKeyboardAndComeBack()
     QTRY_VERIFY_WITH_TIMEOUT(tab->isVisible(), Patience);
     auto *quick = tab->findChild<QCheckBox *>("checkBox_QuickTrigger");
     QVERIFY(!quick->isChecked());
+    // With the panel at its defaults no key is ringed, and an Apply says why it sends nothing.
+    for (const keyboardButCustom *cap : DDataManager::instance()->getKeyInfoList())
+        QVERIFY(!cap || (!cap->isHovered() && !cap->isDragSelected()));
+    toast->hide();
+    QTest::mouseClick(tab->findChild<QPushButton *>("pushButton_TriggerApply"), Qt::LeftButton);
+    QCOMPARE(toast->text(), QString("Please select one Key first"));
+    QVERIFY(toast->isVisible());
+    QCOMPARE(applyReports().size(), 2);
     pressKey(page, 5, 9);
     QTRY_VERIFY_WITH_TIMEOUT(quick->isChecked(), Patience);
     QVERIFY(tab->findChild<QCheckBox *>("checkBox_SecondarySensitivity")->isChecked());

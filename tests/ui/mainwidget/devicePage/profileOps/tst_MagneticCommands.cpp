@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void applySendsSelectionAndTravels();
     void applyWithoutSelectionSendsNothing();
+    void applyTheKeyboardRefusesIsTold();
     void valueIsKeptOnlyWhenQueued();
     void singleKeyCalibrationSequence();
     void allKeysCalibrationStartAndStop();
@@ -102,6 +103,17 @@ void tst_MagneticCommands::applyWithoutSelectionSendsNothing()
     QSignalSpy detachedNotices(&detached, &MagneticCommands::sigNotice);
     detached.applyConfig(0, {}, 30, 25, 3, 4);
     QVERIFY(detachedNotices.isEmpty());
+}
+
+void tst_MagneticCommands::applyTheKeyboardRefusesIsTold()
+{
+    // A HID object that was never opened refuses every report.
+    MainHidInterFace closed(0, "Quartz68HE");
+    MagneticCommands commands;
+    commands.setHidInterface(&closed);
+    QSignalSpy notices(&commands, &MagneticCommands::sigNotice);
+    commands.applyConfig(0, {QPoint(0, 0)}, 30, 25, 3, 4);
+    QCOMPARE(noticeText(notices), QStringLiteral("Operate failed"));
 }
 
 void tst_MagneticCommands::valueIsKeptOnlyWhenQueued()

@@ -122,8 +122,8 @@ private slots:
     void importRefusesFilesNoProfileFileCanBe_data();
     void importRefusesFilesNoProfileFileCanBe();
     void renameRefusesEmptyName();
-    void changeTheFileDoesNotTakeIsNotReported_data();
-    void changeTheFileDoesNotTakeIsNotReported();
+    void changeTheFileDoesNotTakeIsToldAndLogged_data();
+    void changeTheFileDoesNotTakeIsToldAndLogged();
     void newProfileAndDefaultsAreOneWrite();
     void resetOnMagneticKeyboardRestoresDefaultsFirst();
     void resetAnsweredNoSendsNothing();
@@ -355,7 +355,7 @@ void tst_ProfileOperations::renameRefusesEmptyName()
     QCOMPARE(operations.currentProfileName(), std::optional<QString>(name));
 }
 
-void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported_data()
+void tst_ProfileOperations::changeTheFileDoesNotTakeIsToldAndLogged_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("warning");
@@ -367,7 +367,7 @@ void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported_data()
                            << "could not reset profile 1";
 }
 
-void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported()
+void tst_ProfileOperations::changeTheFileDoesNotTakeIsToldAndLogged()
 {
     QFETCH(QString, operation);
     QFETCH(QString, warning);
@@ -384,7 +384,7 @@ void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported()
     QSignalSpy listChanged(&operations, &ProfileOperations::sigProfileListChanged);
     m_dialogs.answer = 0;
 
-    QTest::ignoreMessage(QtWarningMsg, qPrintable("Profile operations: " + warning + " in " + path));
+    DailyLogCapture log;
     if (operation == "create")
         operations.createProfile();
     else if (operation == "rename")
@@ -392,11 +392,12 @@ void tst_ProfileOperations::changeTheFileDoesNotTakeIsNotReported()
     else
         operations.resetWithQuestion();
 
-    QVERIFY(notices.isEmpty());
+    QCOMPARE(noticeText(notices), QStringLiteral("Operate failed"));
     QVERIFY(listChanged.isEmpty());
     QVERIFY(defaultsWritten.isEmpty());
     QCOMPARE(loads, 0);
     QVERIFY(QDir(QString::fromLocal8Bit(path)).isEmpty());
+    QVERIFY(log.contains("Profile operations: " + warning + " in " + path));
 }
 
 void tst_ProfileOperations::newProfileAndDefaultsAreOneWrite()
@@ -429,10 +430,11 @@ void tst_ProfileOperations::newProfileAndDefaultsAreOneWrite()
     folderGoes = true;
     notices.clear();
     listChanged.clear();
-    QTest::ignoreMessage(QtWarningMsg, qPrintable("Profile operations: could not create profile 3 in " + path));
+    DailyLogCapture log;
     operations.createProfile();
-    QVERIFY(notices.isEmpty());
+    QCOMPARE(noticeText(notices), QStringLiteral("Operate failed"));
     QVERIFY(listChanged.isEmpty());
+    QVERIFY(log.contains("Profile operations: could not create profile 3 in " + path));
 }
 
 void tst_ProfileOperations::resetOnMagneticKeyboardRestoresDefaultsFirst()
