@@ -58,6 +58,10 @@ void tst_MacroRecordX11::recordsKeysFromTheDesktop()
     page.move(100, 100);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // The window manager may place the window by its own rule when it maps it; move it once it is
+    // shown and aim only when it stands where it was put.
+    page.move(100, 100);
+    QTRY_COMPARE(page.pos(), QPoint(100, 100));
     QTRY_VERIFY(!page.macroRows().isEmpty());
     auto *record = page.findChild<QWidget *>("frame_Record");
     const QPoint button = record->mapToGlobal(record->rect().center());

@@ -167,10 +167,12 @@ void ProfileOperations::exportProfile()
             CVorlanXML_ProFileExport(m_profileXmlPath.constData(), exportPath.constData(), indexText().constData(), 0)
             && batch.commit();
     }
-    if (stored(exported, "export", indexText(), exportPath))
+    if (exported) {
         notice(QObject::tr("Export profile successful"));
-    else
+    } else {
+        qDebug().noquote() << "Profile operations: could not export profile" << indexText() << "to" << exportPath;
         notice(QObject::tr("Export profile failed"));
+    }
 }
 
 void ProfileOperations::importProfile()

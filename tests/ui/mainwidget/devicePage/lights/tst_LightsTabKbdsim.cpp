@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QToolButton>
 #include <QtTest>
@@ -48,6 +49,8 @@ private:
 
     KbdsimProcess m_sim;
     std::unique_ptr<DMainWidget> m_window;
+    // Since the lighting tab exists: it watches its colour swatches from 500 ms after it is made.
+    QElapsedTimer m_sinceTab;
     DLightsConfigPage *m_tab = nullptr;
     int m_id = 0;
 };
@@ -97,6 +100,7 @@ void tst_LightsTabKbdsim::lightingTabReachesTheKeyboard()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_VERIFY_WITH_TIMEOUT(page->getCurrentDeviceItem() && page->getKeyView(), Patience);
     m_tab = page->findChild<DLightsConfigPage *>();
+    m_sinceTab.start();
     QTRY_VERIFY_WITH_TIMEOUT(!m_tab->profileXmlPath().isEmpty(), Patience);
 
     // Opening the tab sends the profile's keyboard mode.
@@ -174,6 +178,7 @@ void tst_LightsTabKbdsim::customLightSetReachesKeyboardSlot()
 
     // A red preset paints and stores the keys; with no slot nothing goes to the keyboard's slots.
     m_sim.control(QString("clearlog %1").arg(m_id));
+    QTest::qWait(qMax(0, 600 - int(m_sinceTab.elapsed())));
     QTest::mousePress(m_tab->findChild<QLabel *>("label_Color01"), Qt::LeftButton);
     QCOMPARE(receivedSinceClear({0x08}), QStringList());
     std::list<CustomLightItemStu> stored;
