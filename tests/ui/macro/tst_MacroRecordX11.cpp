@@ -45,6 +45,21 @@ void tst_MacroRecordX11::initTestCase()
         Qt::DirectConnection);
 }
 
+namespace {
+
+// Shows the window at a place on the screen, ready to be aimed at: the window manager may place a
+// window by its own rule when it maps it, so it is moved once shown.
+bool showAt(QWidget *window, const QPoint &place)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->move(place);
+    return QTest::qWaitFor([&] { return window->pos() == place; }, 5000);
+}
+
+} // namespace
+
 void tst_MacroRecordX11::recordsKeysFromTheDesktop()
 {
     DSoftKeyboardPage keyboard;
@@ -55,13 +70,7 @@ void tst_MacroRecordX11::recordsKeysFromTheDesktop()
     DMacroPage page;
     page.setAttribute(Qt::WA_DeleteOnClose, false);
     page.setMacroXmlPath(file.constData());
-    page.move(100, 100);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    // The window manager may place the window by its own rule when it maps it; move it once it is
-    // shown and aim only when it stands where it was put.
-    page.move(100, 100);
-    QTRY_COMPARE(page.pos(), QPoint(100, 100));
+    QVERIFY(showAt(&page, QPoint(100, 100)));
     QTRY_VERIFY(!page.macroRows().isEmpty());
     auto *record = page.findChild<QWidget *>("frame_Record");
     const QPoint button = record->mapToGlobal(record->rect().center());
@@ -104,9 +113,7 @@ void tst_MacroRecordX11::keyFieldKeepsTheHookWhileItHasTheFocus()
     DMacroPage page;
     page.setAttribute(Qt::WA_DeleteOnClose, false);
     page.setMacroXmlPath(file.constData());
-    page.move(100, 100);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showAt(&page, QPoint(100, 100)));
     QTRY_VERIFY(!page.macroRows().isEmpty());
     QSignalSpy requests(DDataManager::instance(), &DDataManager::sigHookRuningStrtusCtrl_MacroRecord);
     auto centre = [](QWidget *widget) { return widget->mapToGlobal(widget->rect().center()); };
