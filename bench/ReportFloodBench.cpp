@@ -8,19 +8,14 @@
 // time of `saves` (default 20) custom-light saves of the lighting tab. Run it under a display (Xvfb
 // and a window manager).
 
-#include "app/DDataManager.h"
+#include "bench/BenchWindow.h"
 #include "bench/RunEventLoop.h"
-#include "resources/VorlanResources.h"
-#include "tests/support/KbdsimProcess.h"
-#include "tests/support/SeenAppVersion.h"
 #include "tests/support/StallProbe.h"
-#include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -117,30 +112,12 @@ int main(int argc, char **argv)
     const int rate = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
     const int saves = argc > 3 ? std::max(1, atoi(argv[3])) : 20;
 
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    initVorlanResources();
-    markAppVersionSeen();
-    DDataManager::instance()->loadTheme(0);
-    KbdsimProcess sim;
-    if (!sim.start(home.path() + "/sim")) {
-        std::fprintf(stderr, "kbdsim did not start\n");
+    BenchWindow bench;
+    if (!bench.start("Aster104"))
         return 1;
-    }
-    int id = 0;
-    if (sim.plug("Aster104", &id).isEmpty()) {
-        std::fprintf(stderr, "cannot plug the keyboard\n");
-        return 1;
-    }
-    auto window = std::make_unique<DMainWidget>();
-    window->show();
-    DDevicePage *page = window->devicePage();
-    if (!QTest::qWaitFor([&] { return page->getCurrentDeviceItem() && page->getKeyView(); }, 30000)) {
-        std::fprintf(stderr, "the keyboard did not become current\n");
-        return 1;
-    }
+    KbdsimProcess &sim = bench.sim();
+    const int id = bench.simId();
+    DDevicePage *page = bench.page();
     if (QToolButton *lighting = page->findChild<QToolButton *>("toolButton_LightConfig"))
         QTest::mouseClick(lighting, Qt::LeftButton);
     runEventLoopFor(2000); // settle
@@ -159,6 +136,5 @@ int main(int argc, char **argv)
     sim.control(QStringLiteral("custom %1 1").arg(id));
     runEventLoopFor(1000);
     timeCustomLightSaves(page, saves);
-    window.reset();
     return 0;
 }
