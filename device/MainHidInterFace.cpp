@@ -5,6 +5,7 @@
 #include "sdk/protocol/ModelCatalog.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -89,6 +90,7 @@ int MainHidInterFace::openHid(QString hidPath)
         m_lightQueue.clear();
     }
     m_incoming.clear();
+    m_delivering.clear();
     // A closing stopped the pacing timer; the thread needs its ticks again.
     CVorlanHid_highPrecisionTimerStart(m_pacingTimer);
     m_isOpen = true;
@@ -300,13 +302,19 @@ bool MainHidInterFace::readTurn()
 void MainHidInterFace::deliverReports()
 {
     const bool wasFull = m_incoming.isFull();
-    const QList<QByteArray> reports = m_incoming.takeAll();
+    m_delivering += m_incoming.takeAll();
     if (wasFull)
         wakeThread();
-    for (const QByteArray &report : reports) {
+    // One at a time from the member list: a slot that waits in a nested event loop gets the reports
+    // after this one, in order, from the nested call; a slot may also close the device and drop us.
+    const QPointer<MainHidInterFace> alive(this);
+    while (!m_delivering.isEmpty()) {
+        const QByteArray report = m_delivering.takeFirst();
         if (static_cast<uint8_t>(report.at(1)) == CMD_SN)
             emit sigHidSnGetOver(report, m_strHidName);
         else
             emit sigHidDataArrived(report, report.size(), m_threadIndex);
+        if (!alive)
+            return;
     }
 }

@@ -4,6 +4,7 @@
 #include "sdk/protocol/VorlanHidRecords.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QThread>
 
@@ -89,6 +90,8 @@ private:
     std::deque<ReportBuffer> m_commandQueue;
     std::deque<ReportBuffer> m_lightQueue;
     IncomingReportQueue m_incoming{maxWaitingReports};
+    // GUI thread: taken from m_incoming, not yet emitted.
+    QList<QByteArray> m_delivering;
     // Written by producers and closing, watched by the idle thread next to the device.
     const int m_wakeFd;
     // Steady-clock milliseconds of the next handshake.
