@@ -3,9 +3,11 @@
 #include "app/FontSubstitution.h"
 #include "app/StartupSettings.h"
 #include "resources/VorlanResources.h"
+#include "sdk/store/StoreTempFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -39,6 +41,8 @@ DDataManager::DDataManager()
     QDir().mkpath(m_appDataDir);
     m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_appDataDir);
     QDir().mkpath(m_userConfigDir);
+    // Writes elsewhere (exports into a folder the user chose) leave that folder's files alone.
+    xmlstore::setStoreFolder(QFile::encodeName(m_appDataDir).toStdString());
 
     const StartupSettings settings = StartupSettings::load(m_userConfigDir + QStringLiteral("/VorlanConfig.ini"),
                                                            QString::fromLatin1(kDefaultConfigPath));

@@ -9,13 +9,11 @@
 // called directly) and, for comparison, the cost of a bare thread that sleeps 1 ms in a loop.
 
 #include "app/DDataManager.h"
+#include "bench/BenchWindow.h"
 #include "bench/ProcessCpu.h"
 #include "bench/RunEventLoop.h"
-#include "resources/VorlanResources.h"
 #include "tests/support/KbdsimProcess.h"
 #include "tests/support/PaintCounter.h"
-#include "tests/support/SeenAppVersion.h"
-#include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "widgets/keyboardButCustom.h"
@@ -24,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -42,7 +39,6 @@
 namespace {
 
 using ThreadTimes = std::map<std::string, double>;
-
 
 struct Figures
 {
@@ -172,29 +168,13 @@ int main(int argc, char **argv)
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
 
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    initVorlanResources();
-    // The upgrade window of a first start would cover the picture and run its marquee.
-    markAppVersionSeen();
-    DDataManager::instance()->loadTheme(0);
-    KbdsimProcess sim;
-    if (!sim.start(home.path() + "/sim")) {
-        std::fprintf(stderr, "kbdsim did not start\n");
+    BenchWindow bench;
+    if (!bench.start("Aster104"))
         return 1;
-    }
-    int id = 0;
-    if (sim.plug("Aster104", &id).isEmpty()) {
-        std::fprintf(stderr, "cannot plug the keyboard\n");
-        return 1;
-    }
-    auto window = std::make_unique<DMainWidget>();
-    window->show();
-    DDevicePage *page = window->devicePage();
-    if (!QTest::qWaitFor([&] { return page->getCurrentDeviceItem() && page->getKeyView(); }, 30000)
-        || !QTest::qWaitFor([&] { return page->lightEngine()->isLightSynchronous(); }, 10000)) {
+    KbdsimProcess &sim = bench.sim();
+    const int id = bench.simId();
+    DDevicePage *page = bench.page();
+    if (!QTest::qWaitFor([&] { return page->lightEngine()->isLightSynchronous(); }, 10000)) {
         std::fprintf(stderr, "the keyboard did not become current\n");
         return 1;
     }
@@ -276,6 +256,5 @@ int main(int argc, char **argv)
     engine->setLightTickerRuning(true);
     engine->setLightPreviewEnabled(true);
     engine->setLightSynchronous(true);
-    window.reset();
     return 0;
 }

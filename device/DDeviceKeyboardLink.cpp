@@ -24,6 +24,14 @@ constexpr int kKeyboardArea = 0;
 constexpr int kSideLightArea = 1;
 constexpr int kCustomLightMode = 10;
 
+bool sameLightRecord(const colorInfoData &a, const colorInfoData &b)
+{
+    return a.area == b.area && a.lightMode == b.lightMode && a.brightness == b.brightness && a.speed == b.speed
+           && a.colorR == b.colorR && a.colorG == b.colorG && a.colorB == b.colorB && a.bgColorR == b.bgColorR
+           && a.bgColorG == b.bgColorG && a.bgColorB == b.bgColorB && a.direction == b.direction
+           && a.fullColor == b.fullColor;
+}
+
 template <std::size_t N>
 QByteArray fieldText(const char (&field)[N])
 {
@@ -82,11 +90,13 @@ void DDeviceKeyboardLink::openHidDevice(int threadIndex, const hidStructInfoAll 
 void DDeviceKeyboardLink::setCurrentProfileXmlPath(const char *path)
 {
     m_profilePath = path ? QByteArray(path, static_cast<int>(strnlen(path, kProfilePathCapacity))) : QByteArray();
+    m_appliedCustomSlot = -1;
 }
 
 void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
 {
     m_profileIndex = index;
+    m_appliedCustomSlot = -1;
 }
 
 void DDeviceKeyboardLink::setDongleWatchEnabled(bool enabled)
@@ -243,15 +253,27 @@ void DDeviceKeyboardLink::onLightModeList(const HidCmdReport &data, bool sideLig
 void DDeviceKeyboardLink::onLightRecord(const HidCmdReport &data, int area)
 {
     const colorInfoData record = DeviceReplyDecoder::lightRecord(data, area);
-    if (area == kKeyboardArea) {
-        m_keyboardLightRecord = record;
-        m_keyboardRecordReceived = true;
-    } else {
-        m_sideLightRecord = record;
-        m_sideRecordReceived = true;
-    }
-    if (m_lightSaving)
+    colorInfoData &kept = area == kKeyboardArea ? m_keyboardLightRecord : m_sideLightRecord;
+    bool &received = area == kKeyboardArea ? m_keyboardRecordReceived : m_sideRecordReceived;
+    const bool repeated = received && sameLightRecord(kept, record);
+    kept = record;
+    received = true;
+    // A keyboard repeating what the profile holds changes nothing: no write, no re-switch.
+    if (m_lightSaving && !(repeated && profileHoldsLight(record)))
         saveLightInfoToProfile(area);
+}
+
+bool DDeviceKeyboardLink::profileHoldsLight(const colorInfoData &record) const
+{
+    if (!hasProfile())
+        return true;
+    const QByteArray index = profileIndexText();
+    colorInfoData stored{};
+    return CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath.constData(), index.constData(), record.area)
+               == record.lightMode
+           && CVorlanXML_SelectProfileColorDataInfo(m_profilePath.constData(), index.constData(), record.area,
+                                                    record.lightMode, &stored)
+           && sameLightRecord(stored, record);
 }
 
 void DDeviceKeyboardLink::saveLightInfoToProfile(int area)
@@ -267,11 +289,17 @@ void DDeviceKeyboardLink::saveLightInfoToProfile(int area)
     const int mode = record.lightMode;
     if (hasProfile()) {
         const QByteArray index = profileIndexText();
-        if (CVorlanXML_IsProFileAlreadyHaveLightInfo(m_profilePath.constData(), index.constData(), area, mode))
-            CVorlanXML_ModifyProFileLightInfoItem(m_profilePath.constData(), index.constData(), area, mode, record);
-        else
-            CVorlanXML_AddProFileLightInfoItem(m_profilePath.constData(), index.constData(), record);
-        CVorlanXML_ModifyProFileMouseLightUsingIndex(m_profilePath.constData(), index.constData(), area, mode);
+        // The record and the mode in use: one write.
+        VorlanXmlBatch batch;
+        const bool recorded =
+            CVorlanXML_IsProFileAlreadyHaveLightInfo(m_profilePath.constData(), index.constData(), area, mode)
+                ? CVorlanXML_ModifyProFileLightInfoItem(m_profilePath.constData(), index.constData(), area, mode,
+                                                        record)
+                : CVorlanXML_AddProFileLightInfoItem(m_profilePath.constData(), index.constData(), record);
+        if (!(recorded
+              && CVorlanXML_ModifyProFileMouseLightUsingIndex(m_profilePath.constData(), index.constData(), area, mode)
+              && batch.commit()))
+            qDebug().noquote() << "Light record of area" << area << "not stored in" << m_profilePath;
     }
 
     if (m_lightSaving)
@@ -281,11 +309,22 @@ void DDeviceKeyboardLink::saveLightInfoToProfile(int area)
 
 void DDeviceKeyboardLink::onCustomLightSlot(const HidCmdReport &data)
 {
+    const int slot = data[2];
+    bool modeChanged = false;
     if (hasProfile()) {
-        CVorlanXML_ModifyProFileMouseLightUsingIndex(m_profilePath.constData(), profileIndexText().constData(),
-                                                     kKeyboardArea, kCustomLightMode);
+        const QByteArray index = profileIndexText();
+        modeChanged = CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profilePath.constData(), index.constData(),
+                                                                       kKeyboardArea)
+                      != kCustomLightMode;
+        if (modeChanged)
+            CVorlanXML_ModifyProFileMouseLightUsingIndex(m_profilePath.constData(), index.constData(), kKeyboardArea,
+                                                         kCustomLightMode);
     }
-    emit sigCustomLight_ConfigHaveChanged_HidSend0x09(kKeyboardArea, kCustomLightMode, data[2]);
+    // The same slot again, with the profile still in custom mode, is already applied.
+    if (!modeChanged && slot == m_appliedCustomSlot)
+        return;
+    m_appliedCustomSlot = slot;
+    emit sigCustomLight_ConfigHaveChanged_HidSend0x09(kKeyboardArea, kCustomLightMode, slot);
 }
 
 void DDeviceKeyboardLink::onKeyBitmap(const HidCmdReport &data)

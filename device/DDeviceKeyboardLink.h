@@ -92,6 +92,8 @@ private:
     void onLightModeList(const HidCmdReport &data, bool sideLight);
     void onLightRecord(const HidCmdReport &data, int area);
     void onCustomLightSlot(const HidCmdReport &data);
+    // Whether the profile already holds the record as its area's light in use (true without a profile).
+    bool profileHoldsLight(const colorInfoData &record) const;
     void onKeyBitmap(const HidCmdReport &data);
     void onSettingsReply(const HidCmdReport &data);
     void onMagneticReply(const HidCmdReport &data);
@@ -122,6 +124,8 @@ private:
     colorInfoData m_keyboardLightRecord{};
     colorInfoData m_sideLightRecord{};
     bool m_lightSaving = false;
+    // The custom-light slot last passed on to the page; -1 after a profile change.
+    int m_appliedCustomSlot = -1;
     int m_lastDongleState = -1;
     bool m_dongleWatch = false;
     int m_lastKeyboardMode = -1;

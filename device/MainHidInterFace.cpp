@@ -5,6 +5,7 @@
 #include "sdk/protocol/ModelCatalog.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 constexpr int kShakeHandsIntervalMs = 1000;
 // The SDK's pacing argument: one tick of 1 ms.
 constexpr int kPacingValue = 100;
+constexpr int kReadsPerTurn = 8;
 
 int64_t steadyMs()
 {
@@ -87,6 +89,8 @@ int MainHidInterFace::openHid(QString hidPath)
         std::lock_guard<std::mutex> lights(m_lightMutex);
         m_lightQueue.clear();
     }
+    m_incoming.clear();
+    m_delivering.clear();
     // A closing stopped the pacing timer; the thread needs its ticks again.
     CVorlanHid_highPrecisionTimerStart(m_pacingTimer);
     m_isOpen = true;
@@ -123,6 +127,8 @@ int MainHidInterFace::sendCommand(const unsigned char *report)
         ReportBuffer copy;
         std::copy_n(report, copy.size(), copy.begin());
         std::lock_guard<std::mutex> commands(m_commandMutex);
+        if (static_cast<int>(m_commandQueue.size()) >= maxQueuedCommands)
+            return -1;
         m_commandQueue.push_back(copy);
     } catch (const std::bad_alloc &) {
         return -1;
@@ -207,6 +213,13 @@ int MainHidInterFace::msUntilHandshake() const
 bool MainHidInterFace::blockWhileIdle()
 {
     const int timeoutMs = msUntilHandshake();
+    if (m_incoming.isFull()) {
+        // Reports stay with the device until the GUI thread takes the waiting ones and wakes us.
+        pollfd wake{m_wakeFd, POLLIN, 0};
+        ::poll(&wake, m_wakeFd >= 0 ? 1 : 0, timeoutMs);
+        uint64_t wakeUps = 0;
+        return m_wakeFd >= 0 && ::read(m_wakeFd, &wakeUps, sizeof(wakeUps)) > 0 && wakeUps > 0;
+    }
     // No lock on the handle: closing wakes this wait, and the SDK keeps the device open under it.
     if (m_isOpen && CVorlanHid_WaitReadable(m_handle, timeoutMs, m_wakeFd) < 0 && m_isOpen) {
         // A device that cannot be waited on would end every wait at once: wait for producers only.
@@ -261,20 +274,47 @@ bool MainHidInterFace::writeTurn()
 
 bool MainHidInterFace::readTurn()
 {
-    ReportBuffer report{};
-    int length = 0;
-    {
-        std::lock_guard<std::mutex> io(m_ioMutex);
-        if (m_isOpen && m_handle != 0)
-            length = CVorlanHid_HidReadBuff(m_handle, report.data());
-    }
-    if (length > 0) {
-        const QByteArray copy(reinterpret_cast<const char *>(report.data()), static_cast<int>(report.size()));
-        if (report[1] == CMD_SN)
-            emit sigHidSnGetOver(copy, m_strHidName);
-        else
-            emit sigHidDataArrived(copy, length, m_threadIndex);
-    }
     m_isWriteTurn = true;
-    return length > 0;
+    // What the keyboard sent since the last turn, up to a few reports: one per turn would leave a
+    // keyboard that sends every millisecond further and further behind.
+    int taken = 0;
+    while (taken < kReadsPerTurn && !m_incoming.isFull()) {
+        ReportBuffer report{};
+        int length = 0;
+        {
+            std::lock_guard<std::mutex> io(m_ioMutex);
+            if (m_isOpen && m_handle != 0)
+                length = CVorlanHid_HidReadBuff(m_handle, report.data());
+        }
+        if (length <= 0)
+            break;
+        ++taken;
+        const QByteArray copy(reinterpret_cast<const char *>(report.data()), static_cast<int>(report.size()));
+        bool wasEmpty = false;
+        // Not full: only this thread adds, so the report is taken.
+        m_incoming.push(copy, &wasEmpty);
+        if (wasEmpty)
+            QMetaObject::invokeMethod(this, &MainHidInterFace::deliverReports, Qt::QueuedConnection);
+    }
+    return taken > 0;
+}
+
+void MainHidInterFace::deliverReports()
+{
+    const bool wasFull = m_incoming.isFull();
+    m_delivering += m_incoming.takeAll();
+    if (wasFull)
+        wakeThread();
+    // One at a time from the member list: a slot that waits in a nested event loop gets the reports
+    // after this one, in order, from the nested call; a slot may also close the device and drop us.
+    const QPointer<MainHidInterFace> alive(this);
+    while (!m_delivering.isEmpty()) {
+        const QByteArray report = m_delivering.takeFirst();
+        if (static_cast<uint8_t>(report.at(1)) == CMD_SN)
+            emit sigHidSnGetOver(report, m_strHidName);
+        else
+            emit sigHidDataArrived(report, report.size(), m_threadIndex);
+        if (!alive)
+            return;
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "device/IncomingReportQueue.h"
 #include "sdk/protocol/VorlanHidRecords.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QThread>
 
@@ -17,8 +19,9 @@ class QTimer;
 // The per-device I/O object: two queues of outgoing 64-byte reports (commands, light frames) and
 // a thread that alternates one write turn and one non-blocking read turn, each followed by the
 // SDK's pacing wait. With nothing to write or read, the thread blocks on the device until a report
-// arrives, a report is queued or the next handshake is due. Incoming reports leave the thread as
-// QByteArray values in signals.
+// arrives, a report is queued or the next handshake is due. Incoming reports wait in a bounded
+// queue that coalesces state reports and are emitted as QByteArray values on the GUI thread, all
+// that waits at once per event-loop turn; while it is full the thread reads nothing more.
 class MainHidInterFace : public QThread
 {
     Q_OBJECT
@@ -29,7 +32,7 @@ public:
 
     // 0 on success, -1 when the device cannot be opened.
     int openHid(QString hidPath);
-    // -1 when the device is not open or no copy could be made, otherwise 0.
+    // -1 when the device is not open, no copy could be made or maxQueuedCommands wait, otherwise 0.
     int sendCommand(const unsigned char *report);
     // -1 when the device is not open or no copy could be made, otherwise 0 (also when dropped).
     int sendLightData(const unsigned char *frame);
@@ -39,6 +42,9 @@ public:
 
     // Light frames collected per batch before the hold ends: 9, or 10 for the listed models.
     static int lightQueueDepth(const QString &hidName);
+    // Far more than any sequence of the program queues at once (a download waits for its replies).
+    static constexpr int maxQueuedCommands = 4096;
+    static constexpr int maxWaitingReports = 256;
 
 signals:
     void sigOpenHidSuccessful();
@@ -62,6 +68,8 @@ private:
     bool blockWhileIdle();
     void wakeThread();
     int msUntilHandshake() const;
+    // GUI thread: emits every report that waits.
+    void deliverReports();
 
     HighPrecisionTimerStu m_pacingTimer{};
     const int m_threadIndex;
@@ -81,6 +89,9 @@ private:
     std::mutex m_ioMutex;
     std::deque<ReportBuffer> m_commandQueue;
     std::deque<ReportBuffer> m_lightQueue;
+    IncomingReportQueue m_incoming{maxWaitingReports};
+    // GUI thread: taken from m_incoming, not yet emitted.
+    QList<QByteArray> m_delivering;
     // Written by producers and closing, watched by the idle thread next to the device.
     const int m_wakeFd;
     // Steady-clock milliseconds of the next handshake.

@@ -5,9 +5,13 @@
 #include "sdk/protocol/FirmwareTransfer.h"
 #include "sdk/protocol/ModelCatalog.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cerrno>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,32 +49,84 @@ int resultCode(FirmwareTransfer::Host::Result result, uint8_t status)
     return FirmwareUpgradeTimeout;
 }
 
-// The model the image's identity names: field 4 at the layout of the bootloader's model.
-bool imageNamesModel(const std::vector<uint8_t> &image, const std::string &model)
+// The largest image any bootloader takes: the read window of the largest layout.
+size_t largestImage()
+{
+    size_t largest = 0;
+    for (FirmwareImageKind kind : {FirmwareImageKind::ImageBin512K, FirmwareImageKind::ImageBin256K})
+        largest = std::max(largest, BinImageLayout::forKind(kind)->readWindow);
+    return largest;
+}
+
+} // namespace
+
+int HidFirmwareFlasher::readImage(const std::string &imagePath, std::vector<uint8_t> *image)
+{
+    if (imagePath.empty())
+        return FirmwareUpgradeBadArgument;
+    const int fd = ::open(imagePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FirmwareUpgradeUnreadableFile;
+    struct stat info
+    {};
+    int result = FirmwareUpgradeOk;
+    if (::fstat(fd, &info) != 0)
+        result = FirmwareUpgradeUnreadableFile;
+    else if (!S_ISREG(info.st_mode))
+        result = FirmwareUpgradeBadImage; // a device or a pipe may never end
+    else if (info.st_size == 0)
+        result = FirmwareUpgradeEmptyFile;
+    else if (static_cast<uint64_t>(info.st_size) > largestImage())
+        result = FirmwareUpgradeTooLarge;
+    if (result == FirmwareUpgradeOk) {
+        image->resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (done < image->size()) {
+            const ssize_t got = ::read(fd, image->data() + done, image->size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += static_cast<size_t>(got);
+        }
+        // A file that changed its length under the read is not the file that was checked.
+        if (done != image->size())
+            result = FirmwareUpgradeUnreadableFile;
+    }
+    ::close(fd);
+    return result;
+}
+
+int HidFirmwareFlasher::checkImage(const std::vector<uint8_t> &image, const std::string &model)
 {
     const FirmwareImageRow *row = ModelCatalog::findFirmwareImage(model);
     const BinImageLayout *layout = row ? BinImageLayout::forKind(row->kind) : nullptr;
     if (!layout)
-        return false;
+        return FirmwareUpgradeOtherModel;
     const BinImageIdentity identity = BinImageIdentity::read(image, *layout);
-    return compareFirmwareText(identity.field(BinImageIdentity::Model), model) == 0;
+    if (compareFirmwareText(identity.field(BinImageIdentity::Model), model) != 0)
+        return FirmwareUpgradeOtherModel;
+    if (image.size() > layout->readWindow)
+        return FirmwareUpgradeTooLarge;
+    return checkBinImage(image, *layout) == BinImageCheck::Ok ? FirmwareUpgradeOk : FirmwareUpgradeBadImage;
 }
 
-} // namespace
+int HidFirmwareFlasher::check(const std::string &imagePath, const std::string &model)
+{
+    std::vector<uint8_t> image;
+    const int read = readImage(imagePath, &image);
+    return read != FirmwareUpgradeOk ? read : checkImage(image, model);
+}
 
 int HidFirmwareFlasher::flash(const std::shared_ptr<HidTransport> &transport, const std::string &imagePath,
                               bool receiver, Progress progress)
 {
     if (!transport || imagePath.empty())
         return FirmwareUpgradeBadArgument;
-    std::ifstream file(imagePath, std::ios::binary);
-    if (!file)
-        return FirmwareUpgradeUnreadableFile;
-    const std::vector<uint8_t> image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return FirmwareUpgradeUnreadableFile;
-    if (image.empty())
-        return FirmwareUpgradeEmptyFile;
+    std::vector<uint8_t> image;
+    const int read = readImage(imagePath, &image);
+    if (read != FirmwareUpgradeOk)
+        return read;
 
     TransportChannel channel(*transport);
     FirmwareTransfer::Host host(channel);
@@ -80,8 +136,9 @@ int HidFirmwareFlasher::flash(const std::shared_ptr<HidTransport> &transport, co
         return resultCode(identified, 0);
     if (ident.mode != FirmwareTransfer::ModeBootloader)
         return FirmwareUpgradeNotBootloader;
-    if (!imageNamesModel(image, ident.model))
-        return FirmwareUpgradeOtherModel;
+    const int checked = checkImage(image, ident.model);
+    if (checked != FirmwareUpgradeOk)
+        return checked;
     if (image.size() > ident.capacity)
         return FirmwareUpgradeTooLarge;
 

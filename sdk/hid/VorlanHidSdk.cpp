@@ -196,6 +196,13 @@ int CVorlanHid_FirmwareUpgrade(intptr_t handle, const char *imagePath, int /*siz
     return HidFirmwareFlasher::flash(handleTable().find(handle), imagePath, receiverFlag != 0, progress);
 }
 
+int CVorlanHid_CheckFirmwareImage(const char *imagePath, const char *modelName)
+{
+    if (!imagePath || !modelName)
+        return FirmwareUpgradeBadArgument;
+    return HidFirmwareFlasher::check(imagePath, modelName);
+}
+
 void CVorlanHid_highPrecisionTimerInit(HighPrecisionTimerStu *timer)
 {
     if (timer)

@@ -50,15 +50,21 @@ enum FirmwareUpgradeResult {
     FirmwareUpgradeTooLarge = 6,      // the image exceeds the bootloader's capacity
     FirmwareUpgradeTimeout = 7,
     FirmwareUpgradeDeviceGone = 8,
+    FirmwareUpgradeBadImage = 9, // not a regular file, a length not its layout's, or a damaged body
     FirmwareUpgradeRefusedBase = 100,
 };
 
 // Flashes a ".bin" image to a bootloader opened with CVorlanHid_OpenPath. imagePath is in the local
 // 8-bit encoding; the whole file is sent (size is not a length, reserved is ignored); receiverFlag 1
 // for a keyboard behind a receiver. progress(total, current) in packets on the calling thread.
-// Blocks, every wait bounded; 0 on success. Safe on a worker thread.
+// Blocks, every wait bounded; 0 on success. Safe on a worker thread. The image passes
+// CVorlanHid_CheckFirmwareImage for the bootloader's model before anything but IDENT is sent.
 int CVorlanHid_FirmwareUpgrade(intptr_t handle, const char *imagePath, int size, int reserved, int receiverFlag,
                                void (*progress)(int total, int current));
+// The checks of a ".bin" image that need no device, for a caller to make before it switches the
+// keyboard named modelName to its bootloader: 0 when the image may be flashed, else a
+// FirmwareUpgradeResult (OtherModel, TooLarge, BadImage, ...). The size is checked before reading.
+int CVorlanHid_CheckFirmwareImage(const char *imagePath, const char *modelName);
 
 // Pacing: the record names a timer kept inside the SDK. Runing waits for the next tick of a grid
 // whose period is the value in units of 10 microseconds (100 = 1 ms); Stop wakes every waiter.

@@ -6,8 +6,8 @@
 
 namespace {
 
-const BinImageLayout kLayout512K{0x80000, 0x10810, 12, 0x10820, 16, 0x10840, 510 * 1024};
-const BinImageLayout kLayout256K{0x40000, 0x1FE0C, 12, 0x1FE00, 12, 0x1FE1C, 131 * 1024};
+const BinImageLayout kLayout512K{0x80000, 0x10810, 12, 0x10820, 16, 0x10840, 510 * 1024, 0x1081C};
+const BinImageLayout kLayout256K{0x40000, 0x1FE0C, 12, 0x1FE00, 12, 0x1FE1C, 131 * 1024, 0x1FE18};
 
 constexpr char kUfwMagic[4] = {'V', 'U', 'F', 'W'};
 
@@ -47,7 +47,39 @@ const std::array<uint32_t, 256> &crc32Table()
     return table;
 }
 
+// The CRC-16 of the whole image with its check record read as zero.
+uint16_t bodyCrc(std::vector<uint8_t> image, const BinImageLayout &layout)
+{
+    std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(layout.checkOffset), BinImageLayout::checkSize, 0);
+    return firmwareCrc16(image.data(), image.size());
+}
+
 } // namespace
+
+constexpr uint8_t BinImageLayout::checkMarker[2];
+
+BinImageCheck checkBinImage(const std::vector<uint8_t> &image, const BinImageLayout &layout)
+{
+    if (image.size() != layout.imageSize)
+        return BinImageCheck::BadLength;
+    const uint8_t *record = image.data() + layout.checkOffset;
+    if (record[0] != BinImageLayout::checkMarker[0] || record[1] != BinImageLayout::checkMarker[1])
+        return BinImageCheck::Ok;
+    const uint16_t stored = uint16_t((record[2] << 8) | record[3]);
+    return bodyCrc(image, layout) == stored ? BinImageCheck::Ok : BinImageCheck::BadCrc;
+}
+
+void stampBinImageCheck(std::vector<uint8_t> *image, const BinImageLayout &layout)
+{
+    if (image->size() < layout.checkOffset + BinImageLayout::checkSize)
+        return;
+    const uint16_t crc = bodyCrc(*image, layout);
+    uint8_t *record = image->data() + layout.checkOffset;
+    record[0] = BinImageLayout::checkMarker[0];
+    record[1] = BinImageLayout::checkMarker[1];
+    record[2] = uint8_t(crc >> 8);
+    record[3] = uint8_t(crc);
+}
 
 const BinImageLayout *BinImageLayout::forKind(FirmwareImageKind kind)
 {

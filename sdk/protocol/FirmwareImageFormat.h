@@ -16,8 +16,14 @@ struct BinImageLayout
     size_t timeOffset;
     size_t timeSize;
     size_t identityOffset;
-    size_t imageSize; // size of the built-in images of this layout
+    size_t imageSize; // the length of every image of this layout
+    // Four bytes between the date and the next block that no block claims: the body's check record,
+    // two marker bytes and the big-endian CRC-16 of the image read with these four bytes as zero.
+    // Images without the marker carry no check.
+    size_t checkOffset;
 
+    static constexpr size_t checkSize = 4;
+    static constexpr uint8_t checkMarker[2] = {0xC5, 0x3A};
     static constexpr size_t identitySize = 50;
     // Chip, number, class, vendor code, model and version, comma-separated.
     static constexpr int identityFieldCount = 6;
@@ -39,6 +45,13 @@ struct BinImageIdentity
     // Reads the blocks from the image's bytes; blocks beyond the end read as empty text.
     static BinImageIdentity read(const std::vector<uint8_t> &image, const BinImageLayout &layout);
 };
+
+enum class BinImageCheck { Ok, BadLength, BadCrc };
+
+// A whole ".bin" image against its layout: its length, then its check record when it has one.
+BinImageCheck checkBinImage(const std::vector<uint8_t> &image, const BinImageLayout &layout);
+// Writes the check record into a whole image of the layout.
+void stampBinImageCheck(std::vector<uint8_t> *image, const BinImageLayout &layout);
 
 // Texts compared as the image check compares them: A-Z folded to a-z, then bytewise unsigned.
 int compareFirmwareText(const std::string &a, const std::string &b);

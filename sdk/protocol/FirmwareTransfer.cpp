@@ -39,6 +39,12 @@ Timeouts &storedTimeouts()
     return timeouts;
 }
 
+int64_t steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string textAt(const Report &report, size_t offset, size_t size)
 {
     const char *start = reinterpret_cast<const char *>(report.data() + offset);
@@ -51,6 +57,13 @@ Timeouts Timeouts::current()
 {
     std::lock_guard<std::mutex> lock(timeoutsMutex());
     return storedTimeouts();
+}
+
+int64_t Timeouts::transferBudgetMs(size_t bytes) const
+{
+    const int64_t packets = static_cast<int64_t>((bytes + dataPerPacket - 1) / dataPerPacket);
+    // One request's every send (a slow START), then each packet's share.
+    return int64_t(replyMs) * sends + packets * packetMs;
 }
 
 void Timeouts::set(const Timeouts &timeouts)
@@ -137,8 +150,9 @@ bool parseIdentReply(const Report &report, IdentInfo *info)
     return true;
 }
 
-Host::Host(Channel &channel)
+Host::Host(Channel &channel, Clock clock)
     : m_channel(channel)
+    , m_clock(clock ? std::move(clock) : Clock(steadyMs))
     , m_timeouts(Timeouts::current())
 {
 }
@@ -148,16 +162,19 @@ Host::Result Host::exchange(Report request, int waitMs, Report *answer)
     request[2] = ++m_sequence;
     for (int send = 0; send < m_timeouts.sends; ++send) {
         // A repeat carries the same sequence number: the device answers it from its cache.
+        if (m_deadlineMs >= 0 && m_clock() >= m_deadlineMs)
+            return Result::Timeout;
         if (!m_channel.send(request))
             return Result::Gone;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        int64_t deadline = m_clock() + waitMs;
+        if (m_deadlineMs >= 0)
+            deadline = std::min(deadline, m_deadlineMs);
         for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
+            const int64_t left = deadline - m_clock();
+            if (left <= 0)
                 break;
             Report report{};
-            const int got = m_channel.receive(&report, static_cast<int>(left.count()));
+            const int got = m_channel.receive(&report, static_cast<int>(left));
             if (got < 0)
                 return Result::Gone;
             if (got > 0 && isReplyTo(report, request[1], request[2])) {
@@ -190,6 +207,26 @@ Host::Result Host::transfer(const std::vector<uint8_t> &image, uint8_t connectio
     *status = StatusOk;
     if (image.empty() || image.size() > m_capacity)
         return Result::TooLarge;
+    m_deadlineMs = m_clock() + m_timeouts.transferBudgetMs(image.size());
+    const Result sent = sendImage(image, connection, type, progress, status);
+    m_deadlineMs = -1;
+    if (sent != Result::Ok)
+        return sent;
+
+    Report answer{};
+    const Result result = exchange(request(End, 0), m_timeouts.endReplyMs, &answer);
+    if (result != Result::Ok)
+        return result;
+    if (answer[3] != StatusOk) {
+        *status = answer[3];
+        return Result::Refused;
+    }
+    return Result::Ok;
+}
+
+Host::Result Host::sendImage(const std::vector<uint8_t> &image, uint8_t connection, uint8_t type,
+                             const std::function<void(int, int)> &progress, uint8_t *status)
+{
     Report start = request(Start, 0);
     writeBig32(start.data() + 3, static_cast<uint32_t>(image.size()));
     writeBig32(start.data() + 7, firmwareCrc32(image.data(), image.size()));
@@ -219,7 +256,8 @@ Host::Result Host::transfer(const std::vector<uint8_t> &image, uint8_t connectio
         if (result != Result::Ok)
             return result;
         const uint32_t next = readBig32(answer.data() + 4);
-        if (answer[3] != StatusOk || next <= offset || next > image.size()) {
+        // An acknowledgement may cover less than was sent, never more.
+        if (answer[3] != StatusOk || next <= offset || next > offset + count) {
             *status = answer[3] != StatusOk ? answer[3] : uint8_t(StatusBadSequence);
             return Result::Refused;
         }
@@ -227,14 +265,6 @@ Host::Result Host::transfer(const std::vector<uint8_t> &image, uint8_t connectio
         ++acknowledged;
         if (progress)
             progress(total, std::min(acknowledged, total));
-    }
-
-    result = exchange(request(End, 0), m_timeouts.endReplyMs, &answer);
-    if (result != Result::Ok)
-        return result;
-    if (answer[3] != StatusOk) {
-        *status = answer[3];
-        return Result::Refused;
     }
     return Result::Ok;
 }

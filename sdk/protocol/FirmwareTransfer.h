@@ -40,13 +40,17 @@ using Report = std::array<uint8_t, reportSize>;
 // Every wait of the protocol, in one place so tests can shorten them. A request waits replyMs for
 // its reply (END: endReplyMs) and is sent at most sends times in all. A device leaves no earlier
 // than endWindowMs() after its good END, so a host whose END reply was lost still hears it.
+// START and DATA of one image together get transferBudgetMs(): late or lost acknowledgements end
+// the transfer there instead of stretching it without bound.
 struct Timeouts
 {
     int replyMs;
     int endReplyMs;
     int sends;
+    int packetMs = 20; // per DATA packet, some ten times what a healthy link needs
 
     int endWindowMs() const { return endReplyMs * sends; }
+    int64_t transferBudgetMs(size_t bytes) const;
 
     static Timeouts defaults() { return {500, 5000, 4}; }
     // The defaults, or VORLAN_UPGRADE_TIMEOUTS ("<reply>,<END reply>,<sends>"), or what set() gave.
@@ -96,22 +100,33 @@ class Host
 public:
     enum class Result { Ok, NotIdentified, Timeout, Gone, TooLarge, Refused };
 
-    explicit Host(Channel &channel);
+    // Milliseconds of a steady clock.
+    using Clock = std::function<int64_t()>;
+
+    // clock: the steady clock unless a test gives its own.
+    explicit Host(Channel &channel, Clock clock = Clock());
 
     // IDENT; NotIdentified when the device answers without the magic or not at all.
     Result identify(IdentInfo *info);
     // START, DATA and END of the whole image (after identify). progress(total, current) in packets:
     // (N, 0) before the first DATA, then after each acknowledgement. On Refused, *status holds the
-    // device's status.
+    // device's status. Timeout also when START and DATA outlast the image's transfer budget; the
+    // device then stays in its bootloader, ready for a new START.
     Result transfer(const std::vector<uint8_t> &image, uint8_t connection, uint8_t type,
                     const std::function<void(int total, int current)> &progress, uint8_t *status);
 
 private:
-    // Sends the request up to the set number of times until its reply arrives.
+    // START and every DATA packet.
+    Result sendImage(const std::vector<uint8_t> &image, uint8_t connection, uint8_t type,
+                     const std::function<void(int total, int current)> &progress, uint8_t *status);
+    // Sends the request up to the set number of times until its reply arrives, within the transfer's
+    // deadline when one runs.
     Result exchange(Report request, int waitMs, Report *reply);
 
     Channel &m_channel;
+    Clock m_clock;
     Timeouts m_timeouts;
+    int64_t m_deadlineMs = -1;
     uint8_t m_sequence = 0;
     uint32_t m_capacity = 0;
 };

@@ -147,6 +147,13 @@ bool CVorlanXML_ModifyProFileMouseLightUsingIndex(const char *path, const char *
 {
     static const char *const call = "CVorlanXML_ModifyProFileMouseLightUsingIndex";
     return guarded(call, false, [&] {
+        // Set already: no write (keyboards report the mode in use again and again).
+        const bool alreadySet = readProfile(call, path, profileIndex, [&](pugi::xml_node profile) {
+            return profile
+                   && parseInt(childWithInt(profile, kLightUsing, "area", area).attribute("mode").value(), -1) == mode;
+        });
+        if (alreadySet)
+            return true;
         return changeProfile(call, path, profileIndex, [&](pugi::xml_node profile) {
             setModeInUse(profile, area, mode);
             return true;

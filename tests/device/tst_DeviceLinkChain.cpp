@@ -11,8 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +36,41 @@ QByteArray keyState(std::initializer_list<int> bytes)
         placed.append(qMakePair(index++, value));
     return report(0x04, placed);
 }
+
+// Counts the atomic writes of one file: each creates a temporary file of its own name beside it
+// (renames onto the file itself may reach a watcher merged into one).
+class FileWriteCounter
+{
+public:
+    explicit FileWriteCounter(const QString &path)
+        : m_prefix(QFile::encodeName(QFileInfo(path).fileName()) + ".tmp-")
+        , m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        ::inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_CREATE);
+    }
+    ~FileWriteCounter() { ::close(m_fd); }
+    bool isValid() const { return m_fd >= 0; }
+
+    int writes()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(m_fd, buffer, sizeof(buffer))) > 0) {
+            for (char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0 && QByteArray(event->name).startsWith(m_prefix))
+                    ++m_writes;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_writes;
+    }
+
+private:
+    const QByteArray m_prefix;
+    const int m_fd;
+    int m_writes = 0;
+};
 
 QList<int> toList(const std::vector<uint8_t> &values)
 {
@@ -55,6 +95,8 @@ private slots:
     void forwardedKeysAnsweredOnceWithLocks();
     void multimediaReportsEchoedOnce();
     void inquireLightConfigSavesReportedLights();
+    void repeatedStateFloodWritesOnceAndKeepsEveryEvent_data();
+    void repeatedStateFloodWritesOnceAndKeepsEveryEvent();
 
 private:
     // Opens a link to a plugged keyboard and waits for the end of its inquiry chain.
@@ -259,6 +301,60 @@ void tst_DeviceLinkChain::inquireLightConfigSavesReportedLights()
     QVERIFY(CVorlanXML_SelectProfileColorDataInfo(m_profile.constData(), "1", 0, 7, &stored));
     QCOMPARE(stored.brightness, 3);
     QCOMPARE(CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profile.constData(), "1", 1), 3);
+}
+
+void tst_DeviceLinkChain::repeatedStateFloodWritesOnceAndKeepsEveryEvent_data()
+{
+    QTest::addColumn<QString>("state"); // control command of the repeated report, "<id>" for the keyboard
+    QTest::addColumn<int>("area");      // the light area whose mode in use it sets
+    QTest::addColumn<int>("mode");
+    QTest::newRow("custom-light slot in use") << "custom <id> 2" << 0 << 10;
+    QTest::newRow("keyboard light record") << "light <id> 0 5 2 1 255 0 0" << 0 << 5;
+}
+
+void tst_DeviceLinkChain::repeatedStateFloodWritesOnceAndKeepsEveryEvent()
+{
+    QFETCH(QString, state);
+    QFETCH(int, area);
+    QFETCH(int, mode);
+    const int keyboard = m_sim->plug(QStringLiteral("Aster104"));
+    QVERIFY(keyboard > 0);
+    DDeviceKeyboardLink link;
+    link.setCurrentProfileXmlPath(m_profile.constData());
+    QVERIFY(openAndWait(link, keyboard, QStringLiteral("Aster104")));
+    QSignalSpy layout(&link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
+    link.inquireLightConfig();
+    QVERIFY(layout.wait(kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profile.constData(), "1", 1) >= 0,
+                             kWait);
+
+    QSignalSpy lightChanged(&link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    QSignalSpy slotChanged(&link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+    QSignalSpy acknowledged(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd);
+    FileWriteCounter counter(QString::fromLocal8Bit(m_profile));
+    QVERIFY(counter.isValid());
+    // A keyboard sending a report every millisecond: the same state again and again, every tenth
+    // report an acknowledgement, each of which counts.
+    const std::string stateLine = state.replace("<id>", QString::number(keyboard)).toStdString();
+    SimReport ack{};
+    ack[0] = 1;
+    ack[1] = 0x19;
+    constexpr int kReports = 1000;
+    std::thread keyboardSide([&] {
+        for (int sent = 1; sent <= kReports; ++sent) {
+            if (sent % 10 == 0)
+                m_sim->server().inject(keyboard, ack);
+            else
+                m_sim->server().execute(stateLine);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(acknowledged.count(), kReports / 10, 30000);
+    keyboardSide.join();
+
+    QCOMPARE(counter.writes(), 1);
+    QCOMPARE(CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profile.constData(), "1", area), mode);
+    QCOMPARE(lightChanged.count() + slotChanged.count(), 1);
 }
 
 QTEST_MAIN(tst_DeviceLinkChain)

@@ -67,6 +67,7 @@ private slots:
     void lightFramesNeedTheStream();
     void commandGoesBeforeRemainingLightFrames();
     void queuingWhileClosedFails();
+    void commandQueueIsBounded();
     void closingDuringHeavyTrafficIsClean_data();
     void closingDuringHeavyTrafficIsClean();
 
@@ -330,6 +331,23 @@ void TestMainHidInterFace::queuingWhileClosedFails()
     QCOMPARE(hid.closeHid(), 0);
     QCOMPARE(hid.sendCommand(report.data()), -1);
     QCOMPARE(hid.sendLightData(report.data()), -1);
+}
+
+void TestMainHidInterFace::commandQueueIsBounded()
+{
+    // Not started: nothing drains the queue.
+    const HidCmdReport report(CMD_LAYOUT_CHECK);
+    MainHidInterFace hid(0, "Aster104");
+    QCOMPARE(hid.openHid(m_path), 0); // queues the serial-number inquiry
+    int accepted = 1;
+    while (accepted < MainHidInterFace::maxQueuedCommands && hid.sendCommand(report.data()) == 0)
+        ++accepted;
+    QCOMPARE(accepted, MainHidInterFace::maxQueuedCommands);
+    QCOMPARE(hid.sendCommand(report.data()), -1);
+    // Once the thread runs, the queue drains and takes reports again.
+    hid.start();
+    QTRY_COMPARE_WITH_TIMEOUT(hid.sendCommand(report.data()), 0, 30000);
+    QCOMPARE(hid.closeHid(), 0);
 }
 
 void TestMainHidInterFace::closingDuringHeavyTrafficIsClean_data()

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QThread>
@@ -191,8 +192,17 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    // Checked before the keyboard leaves for its bootloader: a refused image leaves it as it was.
+    if (row->kind != FirmwareImageKind::ImageUfw) {
+        const int checked = CVorlanHid_CheckFirmwareImage(imageFile.toLocal8Bit().constData(), hid.hidName);
+        if (checked != FirmwareUpgradeOk) {
+            std::fprintf(stderr, "fwflash: %s is refused (%d)\n", qPrintable(imageFile), checked);
+            return 1;
+        }
+    }
     QFile file(imageFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A device or pipe (/dev/zero) would be read without end.
+    if (!QFileInfo(imageFile).isFile() || !file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "fwflash: cannot read %s\n", qPrintable(imageFile));
         return 1;
     }

@@ -85,6 +85,7 @@ bool FirmwareImageBuilder::buildBin(const BinImageLayout &layout, const std::str
     putText(image, layout.dateOffset, layout.dateSize, date);
     putText(image, layout.timeOffset, layout.timeSize, time);
     putText(image, layout.identityOffset, BinImageLayout::identitySize, identity);
+    stampBinImageCheck(image, layout);
     return true;
 }
 

@@ -62,17 +62,29 @@ bool FirmwareImageChecker::checkBin(const QString &file, const hidStructInfoAll 
         qDebug() << (largeLayout ? "Open hex file error 02" : "Open hex file error 02A");
         return false;
     }
-    QByteArray window(static_cast<int>(layout->readWindow), '\0');
-    const qint64 read = image.read(window.data(), window.size());
+    // The length first: an image of another length is damaged, and is never read whole.
+    if (image.size() != static_cast<qint64>(layout->imageSize)) {
+        qDebug().noquote() << "Firmware image refused, length" << image.size() << "is not" << layout->imageSize << ":"
+                           << file;
+        return false;
+    }
+    std::vector<uint8_t> bytes(layout->imageSize);
+    const qint64 read = image.read(reinterpret_cast<char *>(bytes.data()), static_cast<qint64>(bytes.size()));
     image.close();
-    if (read < 0)
+    if (read != static_cast<qint64>(bytes.size()))
         return false;
 
+    const QByteArray window =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), static_cast<int>(bytes.size()));
     const QList<QByteArray> fields = FirmwareImageRules::identityFields(
         FirmwareImageRules::identityText(window, static_cast<int>(layout->identityOffset)));
     QByteArray accepted;
     if (!FirmwareImageRules::acceptsBinIdentity(fields, device, &accepted))
         return false;
+    if (checkBinImage(bytes, *layout) != BinImageCheck::Ok) {
+        qDebug().noquote() << "Firmware image refused, its check record does not match:" << file;
+        return false;
+    }
     *version = QString::fromLatin1(accepted);
     return true;
 }

@@ -245,7 +245,9 @@ void FirmwareUpgradeDriver::onHidAttemptDone(int result, bool imageMissing)
         finishUpgrade(true);
         return;
     }
-    if (imageMissing) {
+    qDebug().noquote() << "Firmware upgrade attempt failed:" << result;
+    // The same image would be refused again.
+    if (imageMissing || result == FirmwareUpgradeBadImage) {
         finishUpgrade(false);
         return;
     }

@@ -39,6 +39,9 @@ private slots:
     void keyboardPathGetsIdentOnly();
     void otherModelsBootloaderGetsIdentOnly();
     void badFilesAreRefusedBeforeTheDevice();
+    void damagedImagesAreRefusedBeforeStart_data();
+    void damagedImagesAreRefusedBeforeStart();
+    void endlessFileIsRefusedUnread();
 
 private:
     // Plugs the model, sends the enter-upgrade report and waits for its bootloader in the path list.
@@ -292,6 +295,76 @@ void TestHidFirmwareUpgrade::badFilesAreRefusedBeforeTheDevice()
     CVorlanHid_Close(handle);
     for (const SimReport &report : m_sim->server().receivedReports(id))
         QCOMPARE(int(report[1]), int(FirmwareTransfer::Ident));
+}
+
+void TestHidFirmwareUpgrade::damagedImagesAreRefusedBeforeStart_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut 64 bytes after the identity") << "cut";
+    QTest::newRow("one byte appended") << "appended";
+    QTest::newRow("256 bytes zeroed") << "zeroed";
+    QTest::newRow("one bit flipped") << "flipped";
+    QTest::newRow("check record flipped") << "record";
+}
+
+void TestHidFirmwareUpgrade::damagedImagesAreRefusedBeforeStart()
+{
+    QFETCH(QString, damage);
+    const BinImageLayout &layout = *BinImageLayout::forKind(FirmwareImageKind::ImageBin256K);
+    std::vector<uint8_t> bytes;
+    for (const FirmwareImageBuilder::Image &image : m_images) {
+        if (image.fileName == "Aster104.bin")
+            bytes = image.bytes;
+    }
+    QCOMPARE(bytes.size(), layout.imageSize);
+    if (damage == "cut")
+        bytes.resize(layout.identityOffset + BinImageLayout::identitySize + 64);
+    else if (damage == "appended")
+        bytes.push_back(0);
+    else if (damage == "zeroed")
+        std::fill_n(bytes.begin() + 0x8000, 256, 0);
+    else if (damage == "flipped")
+        bytes[0x12345] ^= 0x10;
+    else
+        bytes[layout.checkOffset + 3] ^= 0x01;
+    const std::string file = (m_temp.path() + "/damaged.bin").toStdString();
+    {
+        QFile out(QString::fromStdString(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    }
+    // The check a caller makes before switching the keyboard to its bootloader.
+    QCOMPARE(CVorlanHid_CheckFirmwareImage(file.c_str(), "Aster104"), int(FirmwareUpgradeBadImage));
+    QCOMPARE(CVorlanHid_CheckFirmwareImage(imageFile("Aster104.bin").c_str(), "Aster104"), int(FirmwareUpgradeOk));
+
+    // The flash itself refuses after IDENT, before START.
+    int id = 0;
+    const std::string path = enterBootloader("Aster104", false, &id);
+    QVERIFY(!path.empty());
+    m_sim->server().execute("clearlog " + std::to_string(id));
+    const intptr_t handle = CVorlanHid_OpenPath(path.c_str());
+    QCOMPARE(CVorlanHid_FirmwareUpgrade(handle, file.c_str(), 262144, 0, 0, recordProgress),
+             int(FirmwareUpgradeBadImage));
+    CVorlanHid_Close(handle);
+    for (const SimReport &report : m_sim->server().receivedReports(id))
+        QCOMPARE(int(report[1]), int(FirmwareTransfer::Ident));
+    QVERIFY(g_progress.empty());
+    QCOMPARE(dump(id).value("mode").toString(), QString("bootloader"));
+    QCOMPARE(dump(id).value("firmwareVersion").toString(), QString("V1.00.06"));
+}
+
+void TestHidFirmwareUpgrade::endlessFileIsRefusedUnread()
+{
+    // Read whole, /dev/zero would never end: its kind is checked first.
+    QCOMPARE(CVorlanHid_CheckFirmwareImage("/dev/zero", "Aster104"), int(FirmwareUpgradeBadImage));
+    int id = 0;
+    const std::string path = enterBootloader("Aster104", false, &id);
+    QVERIFY(!path.empty());
+    m_sim->server().execute("clearlog " + std::to_string(id));
+    const intptr_t handle = CVorlanHid_OpenPath(path.c_str());
+    QCOMPARE(CVorlanHid_FirmwareUpgrade(handle, "/dev/zero", 262144, 0, 0, nullptr), int(FirmwareUpgradeBadImage));
+    CVorlanHid_Close(handle);
+    QVERIFY(m_sim->server().receivedReports(id).empty());
 }
 
 QTEST_GUILESS_MAIN(TestHidFirmwareUpgrade)

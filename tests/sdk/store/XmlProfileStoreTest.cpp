@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 // Profile files: profile nodes, key operations, bound macro copies, lights, custom lights, sleep
 // times, key locks, export and import.
 class XmlProfileStoreTest : public QObject
@@ -286,6 +288,16 @@ void XmlProfileStoreTest::lightRecordsOnePerAreaAndMode()
     QCOMPARE(CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_path, "1", 1), -1);
     QVERIFY(CVorlanXML_ModifyProFileMouseLightUsingIndex(m_path, "1", 0, 10));
     QCOMPARE(CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_path, "1", 0), 10);
+    // The same mode again writes nothing: the file is still the one written above.
+    struct stat before
+    {};
+    struct stat after
+    {};
+    QVERIFY(::stat(m_path, &before) == 0);
+    QVERIFY(CVorlanXML_ModifyProFileMouseLightUsingIndex(m_path, "1", 0, 10));
+    QVERIFY(::stat(m_path, &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QVERIFY(!CVorlanXML_ModifyProFileMouseLightUsingIndex(m_path, "9", 0, 10));
 
     // A second add of one area and mode replaces the record.
     QVERIFY(CVorlanXML_AddProFileLightInfoItem(m_path, "1", makeLight(0, 2, 4)));

@@ -1,3 +1,4 @@
+#include "sdk/store/StoreTempFiles.h"
 #include "sdk/store/VorlanXml.h"
 #include "tests/sdk/store/XmlTestFiles.h"
 
@@ -25,6 +26,7 @@ class XmlStoreFaultTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void malformedFileFailsEveryCallAndStaysUnchanged_data();
     void malformedFileFailsEveryCallAndStaysUnchanged();
     void badPathsAreRefusedAndCreateNothing_data();
@@ -33,6 +35,9 @@ private slots:
     void killedWriterLeavesOldOrNewFile();
     void filesFollowTheUmaskAndKeepTheirMode();
     void deadWritersTempFilesGoOnTheNextWrite();
+    void exportLeavesTheChosenFolderAlone();
+    void tempNamesAreTheStoresOwn_data();
+    void tempNamesAreTheStoresOwn();
 
 private:
     QTemporaryDir m_dir;
@@ -296,28 +301,55 @@ void XmlStoreFaultTest::filesFollowTheUmaskAndKeepTheirMode()
     QCOMPARE(info.st_mode & 07777, mode_t(0640));
 }
 
+namespace {
+
+pid_t deadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+void makeHourOld(const QString &path)
+{
+    const utimbuf hourAgo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+    QVERIFY(::utime(QFile::encodeName(path), &hourAgo) == 0);
+}
+
+} // namespace
+
+void XmlStoreFaultTest::init()
+{
+    xmlstore::setStoreFolder(QFile::encodeName(m_dir.path()).toStdString());
+}
+
 void XmlStoreFaultTest::deadWritersTempFilesGoOnTheNextWrite()
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("store.xml");
+    xmlstore::setStoreFolder(QFile::encodeName(dir.path()).toStdString());
+    const QString file = dir.filePath("UserConfig/store.xml");
+    QVERIFY(QDir(dir.path()).mkpath("UserConfig"));
     const QByteArray path = QFile::encodeName(file);
     QVERIFY(CVorlanXML_CreateXMLFile(path));
+    writeWholeFile(dir.filePath("UserConfig/other.xml"), "<x/>");
 
-    const pid_t dead = ::fork();
-    QVERIFY(dead >= 0);
-    if (dead == 0)
-        ::_exit(0);
-    QCOMPARE(::waitpid(dead, nullptr, 0), dead);
+    const pid_t dead = deadPid();
+    QVERIFY(dead > 0);
     const QString deadWriter = file + ".tmp-" + QString::number(dead) + "-0";
     const QString liveWriter = file + ".tmp-" + QString::number(::getppid()) + "-0";
     const QString oldStyleAbandoned = file + ".tmp-Ab3xYz";
     const QString oldStyleFresh = file + ".tmp-Qr5tUv";
-    const QString userFile = dir.filePath("notes.tmp-backup");
-    for (const QString &name : {deadWriter, liveWriter, oldStyleAbandoned, oldStyleFresh, userFile})
+    const QString userFile = dir.filePath("UserConfig/notes.tmp-backup");
+    // Another file's temporaries are not this write's to judge.
+    const QString otherFilesDeadWriter = dir.filePath("UserConfig/other.xml.tmp-" + QString::number(dead) + "-0");
+    const QString otherFilesOldStyle = dir.filePath("UserConfig/other.xml.tmp-Ab3xYz");
+    for (const QString &name :
+         {deadWriter, liveWriter, oldStyleAbandoned, oldStyleFresh, userFile, otherFilesDeadWriter, otherFilesOldStyle})
         writeWholeFile(name, "partial");
-    const utimbuf hourAgo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
-    QVERIFY(::utime(QFile::encodeName(oldStyleAbandoned), &hourAgo) == 0);
-    QVERIFY(::utime(QFile::encodeName(userFile), &hourAgo) == 0);
+    for (const QString &name : {oldStyleAbandoned, userFile, otherFilesOldStyle})
+        makeHourOld(name);
 
     QVERIFY(CVorlanXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0));
     QVERIFY(!QFile::exists(deadWriter));
@@ -325,6 +357,76 @@ void XmlStoreFaultTest::deadWritersTempFilesGoOnTheNextWrite()
     QVERIFY(QFile::exists(liveWriter));
     QVERIFY(QFile::exists(oldStyleFresh));
     QVERIFY(QFile::exists(userFile));
+    QVERIFY(QFile::exists(otherFilesDeadWriter));
+    QVERIFY(QFile::exists(otherFilesOldStyle));
+}
+
+void XmlStoreFaultTest::exportLeavesTheChosenFolderAlone()
+{
+    QTemporaryDir data;
+    QTemporaryDir documents;
+    xmlstore::setStoreFolder(QFile::encodeName(data.path()).toStdString());
+    const QByteArray profiles = QFile::encodeName(data.filePath("appProfile.xml"));
+    QVERIFY(CVorlanXML_CreateXMLFile(profiles));
+    QVERIFY(CVorlanXML_CreateProFileXmlParentNode(profiles, "1", "Game", 0));
+
+    // Names like the store's own temporaries, of the very file exported, beside it in the user's folder.
+    const QString exported = documents.filePath("Game.xml");
+    writeWholeFile(exported, "<vorlanStore version=\"1\"/>");
+    const QString foreignOld = exported + ".tmp-a1B2c3";
+    const QString foreignDeadPid = exported + ".tmp-" + QString::number(deadPid()) + "-7";
+    for (const QString &name : {foreignOld, foreignDeadPid})
+        writeWholeFile(name, "someone else's");
+    makeHourOld(foreignOld);
+
+    // The store's own abandoned temporaries of its file, left beside it in its folder.
+    const QString ownDead = data.filePath("appProfile.xml.tmp-" + QString::number(deadPid()) + "-3");
+    const QString ownOld = data.filePath("appProfile.xml.tmp-Zz9Yy8");
+    for (const QString &name : {ownDead, ownOld})
+        writeWholeFile(name, "partial");
+    makeHourOld(ownOld);
+
+    const bool done = CVorlanXML_ProFileExport(profiles, QFile::encodeName(exported), "1", 0);
+    QVERIFY(CVorlanXML_ModifyProfileNodeInfo(profiles, "1", "Game2"));
+    QVERIFY(done);
+    QCOMPARE(readWholeFile(foreignOld), QByteArray("someone else's"));
+    QCOMPARE(readWholeFile(foreignDeadPid), QByteArray("someone else's"));
+    QVERIFY(!QFile::exists(ownDead));
+    QVERIFY(!QFile::exists(ownOld));
+    ProfileNodeList nodes;
+    QVERIFY(CVorlanXML_SelectProFileAllNodes(QFile::encodeName(exported), &nodes));
+    QCOMPARE(nodes, (ProfileNodeList{{"1", "Game"}}));
+}
+
+void XmlStoreFaultTest::tempNamesAreTheStoresOwn_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<long>("pid");
+    const int foreign = int(xmlstore::TempNameKind::Foreign);
+    const int withPid = int(xmlstore::TempNameKind::WithPid);
+    const int legacy = int(xmlstore::TempNameKind::Legacy);
+    QTest::newRow("pid name") << "a.xml.tmp-4242-0" << withPid << 4242L;
+    QTest::newRow("legacy name") << "a.xml.tmp-a1B2c3" << legacy << 0L;
+    QTest::newRow("the file itself") << "a.xml" << foreign << 0L;
+    QTest::newRow("another file's temporary") << "b.xml.tmp-4242-0" << foreign << 0L;
+    QTest::newRow("longer name sharing the start") << "a.xml.bak.tmp-4242-0" << foreign << 0L;
+    QTest::newRow("shorter name") << "xml.tmp-4242-0" << foreign << 0L;
+    QTest::newRow("legacy tail too long") << "a.xml.tmp-a1B2c3d" << foreign << 0L;
+    QTest::newRow("legacy tail with a dot") << "a.xml.tmp-a1B2.3" << foreign << 0L;
+    QTest::newRow("pid without counter") << "a.xml.tmp-4242-" << foreign << 0L;
+    QTest::newRow("words after the marker") << "a.xml.tmp-notes.txt" << foreign << 0L;
+    QTest::newRow("marker only") << "a.xml.tmp-" << foreign << 0L;
+}
+
+void XmlStoreFaultTest::tempNamesAreTheStoresOwn()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, kind);
+    QFETCH(long, pid);
+    long found = 0;
+    QCOMPARE(int(xmlstore::classifyTempName("a.xml", entry.toStdString(), &found)), kind);
+    QCOMPARE(found, pid);
 }
 
 QTEST_APPLESS_MAIN(XmlStoreFaultTest)

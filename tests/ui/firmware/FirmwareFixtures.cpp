@@ -13,12 +13,22 @@ QByteArray binImage(bool largeLayout, const QByteArray &identity, int size)
     const BinImageLayout *layout =
         BinImageLayout::forKind(largeLayout ? FirmwareImageKind::ImageBin512K : FirmwareImageKind::ImageBin256K);
     const int offset = static_cast<int>(layout->identityOffset);
-    QByteArray image(size > 0 ? size : offset + 64, '\x5a');
+    QByteArray image(size > 0 ? size : static_cast<int>(layout->imageSize), '\x5a');
     if (offset + BinImageLayout::identitySize <= static_cast<size_t>(image.size())) {
         image.replace(offset, BinImageLayout::identitySize, QByteArray(BinImageLayout::identitySize, '\0'));
         image.replace(offset, identity.size(), identity);
     }
     return image;
+}
+
+QByteArray checkedBinImage(bool largeLayout, const QByteArray &identity)
+{
+    const BinImageLayout *layout =
+        BinImageLayout::forKind(largeLayout ? FirmwareImageKind::ImageBin512K : FirmwareImageKind::ImageBin256K);
+    const QByteArray plain = binImage(largeLayout, identity);
+    std::vector<uint8_t> bytes(plain.begin(), plain.end());
+    stampBinImageCheck(&bytes, *layout);
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
 QByteArray ufwImage(const QByteArray &product, const QByteArray &version)

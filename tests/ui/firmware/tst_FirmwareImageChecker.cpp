@@ -83,6 +83,23 @@ void TestFirmwareImageChecker::offersOnlyNewerMatchingImages_data()
     QTest::newRow("image ends before identity")
         << QList<ImageFile>{{"Aster104.bin", binImage(false, aster + "V1.00.10", 0x1000)}}
         << device("p", "Aster104", "V1.00.06") << "";
+    // Damaged images are never offered, so no keyboard leaves for its bootloader with one.
+    const ImageFile asterChecked{"Aster104.bin", checkedBinImage(false, aster + "V1.00.10")};
+    QTest::newRow("check record matches")
+        << QList<ImageFile>{asterChecked} << device("p", "Aster104", "V1.00.06") << "V1.00.10";
+    QTest::newRow("cut 64 bytes after the identity")
+        << QList<ImageFile>{{"Aster104.bin", asterChecked.bytes.left(0x1FE1C + 50 + 64)}}
+        << device("p", "Aster104", "V1.00.06") << "";
+    QTest::newRow("one byte longer") << QList<ImageFile>{{"Aster104.bin", asterChecked.bytes + QByteArray(1, '\0')}}
+                                     << device("p", "Aster104", "V1.00.06") << "";
+    QByteArray zeroed = asterChecked.bytes;
+    zeroed.replace(0x4000, 256, QByteArray(256, '\0'));
+    QTest::newRow("256 bytes zeroed") << QList<ImageFile>{{"Aster104.bin", zeroed}}
+                                      << device("p", "Aster104", "V1.00.06") << "";
+    QByteArray flipped = asterChecked.bytes;
+    flipped[0x100] = static_cast<char>(flipped.at(0x100) ^ 0x08);
+    QTest::newRow("one bit flipped") << QList<ImageFile>{{"Aster104.bin", flipped}}
+                                     << device("p", "Aster104", "V1.00.06") << "";
     QTest::newRow("256K receiver reads cable image")
         << QList<ImageFile>{asterNew} << device("p", "Aster104", "V1.00.06", 1) << "V1.00.10";
     const QByteArray breeze = "CHIPA,01,KB,VL,Breeze84W,";

@@ -1,5 +1,6 @@
 #include "ui/firmware/FirmwareUpgradeDriver.h"
 
+#include "app/LogWriter.h"
 #include "device/HidCmdReport.h"
 #include "resources/VorlanResources.h"
 #include "sdk/hid/VorlanHidSdk.h"
@@ -145,6 +146,7 @@ private slots:
     void binAttemptsAgainstSimulator_data();
     void binAttemptsAgainstSimulator();
     void stuckBootloaderOfAnotherModelIsSkipped();
+    void imageDamagedAfterTheCheckFailsOnceAndIsLogged();
 
 private:
     std::unique_ptr<FirmwareUpgradeDriver> makeDriver(UfwLibraryCalls calls = FakeLibrary::calls(),
@@ -414,6 +416,50 @@ void TestFirmwareUpgradeDriver::stuckBootloaderOfAnotherModelIsSkipped()
     QCOMPARE(runBinUpgrade(driver.get(), path), qMakePair(1, 0));
     QCOMPARE(bootloaderPaths().size() >= 1, true);
     QCOMPARE(dump(sim, stuck).value("firmware").toObject().value("version").toString(), stuckVersion);
+}
+
+void TestFirmwareUpgradeDriver::imageDamagedAfterTheCheckFailsOnceAndIsLogged()
+{
+    initVorlanResources();
+    SimServerFixture sim;
+    QVERIFY(sim.isRunning());
+    const int id = sim.plug("Aster104");
+    const QString path = sim.devicePath(id);
+    m_devices.clear();
+    m_devices.insert(path, listedRecord(path));
+    m_timings.bootloaderWaitMs = 20000;
+    const QString image = m_images->path() + "/Aster104.bin";
+    QFile::remove(image);
+    QVERIFY(QFile::copy(":/images/UpdateFirmwareFile/Aster104.bin", image));
+    auto driver = makeDriver(FakeLibrary::calls(), m_images->path() + "/");
+    QVERIFY(driver->checkUpgradeDeviceList(true));
+
+    // One bit of the body flips between the check and the flash.
+    QFile file(image);
+    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::WriteOwner) && file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[0x2000] = static_cast<char>(bytes.at(0x2000) ^ 0x01);
+    QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    // Through the program's daily log.
+    QTemporaryDir logDir;
+    const QDate today = QDate::currentDate();
+    LogWriter writer(logDir.path(), [today] { return QDateTime(today, QTime(12, 0)); });
+    LogWriter::setActive(&writer);
+    const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
+    const QPair<int, int> outcome = runBinUpgrade(driver.get(), path);
+    qInstallMessageHandler(previous);
+    LogWriter::setActive(nullptr);
+    QCOMPARE(outcome, qMakePair(0, 1));
+    QCOMPARE(driver->upgradeDialog()->notice()->text(), QObject::tr("Update failed"));
+    // Refused before START, and not tried again with the same image.
+    QFile log(logDir.filePath(LogWriter::fileNameFor(today)));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    QCOMPARE(logged.count("Firmware upgrade attempt failed: " + QString::number(FirmwareUpgradeBadImage)), 1);
+    QCOMPARE(dump(sim, id).value("upgrade").toObject().value("attempts").toInt(), 0);
+    QCOMPARE(dump(sim, id).value("mode").toString(), QString("bootloader"));
 }
 
 QTEST_MAIN(TestFirmwareUpgradeDriver)
