@@ -128,7 +128,7 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
 
     const QPushButton *button = m_ui->pushButton_MacroOperate;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    m_menuBox->move(anchor - QPoint(80, 20));
+    m_menuBox->moveOnScreen(anchor - QPoint(80, 20));
     new OutsidePressCloser(m_menuBox);
     m_menuBox->show();
 }

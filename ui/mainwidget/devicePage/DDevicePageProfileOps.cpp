@@ -91,7 +91,7 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     popup->setArrowPosition(120);
     popup->setCenterWidget(menu);
     const QPushButton *button = m_ui->pushButton_ProfileOperate;
-    popup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
+    popup->moveOnScreen(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
     // Shown without the keyboard, so that the page's fields keep it after the menu closes.
     new OutsidePressCloser(popup);
     popup->show();
