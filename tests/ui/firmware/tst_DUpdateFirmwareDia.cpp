@@ -68,6 +68,7 @@ private slots:
     void everyCloseIsAnnouncedOnce_data();
     void everyCloseIsAnnouncedOnce();
     void shownWindowIsThemedAndCutsNoName();
+    void fullBarShowsItsFill();
 };
 
 void TestDUpdateFirmwareDia::rowShowsRecordAndEmptyProgress()
@@ -263,6 +264,26 @@ void TestDUpdateFirmwareDia::shownWindowIsThemedAndCutsNoName()
     QVERIFY2(qAbs(pixel.red() - body.red()) <= 2 && qAbs(pixel.green() - body.green()) <= 2
                  && qAbs(pixel.blue() - body.blue()) <= 2,
              qPrintable(pixel.name() + " instead of " + body.name()));
+}
+
+void TestDUpdateFirmwareDia::fullBarShowsItsFill()
+{
+    DDataManager::instance()->loadTheme(0);
+    UpdateFirmwareInfoItem row;
+    row.setInfo(record("p1", "Aster104", "V1.00.06", "V1.00.10"), nullptr, "SN1");
+    row.resize(800, 70);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    auto *bar = row.findChild<QProgressBar *>("progressBar");
+    const QColor fill = opaqueThemeColor(DDataManager::instance()->getThemeInfo().TextCheckedColor);
+    auto middle = [bar] { return bar->grab().toImage().pixelColor(bar->width() / 2, bar->height() / 2); };
+    auto isFill = [&fill](const QColor &pixel) {
+        return qAbs(pixel.red() - fill.red()) <= 8 && qAbs(pixel.green() - fill.green()) <= 8
+               && qAbs(pixel.blue() - fill.blue()) <= 8;
+    };
+    QVERIFY2(!isFill(middle()), qPrintable(middle().name()));
+    row.setProgress(100);
+    QVERIFY2(isFill(middle()), qPrintable(middle().name() + " instead of " + fill.name()));
 }
 
 QTEST_MAIN(TestDUpdateFirmwareDia)
