@@ -3,6 +3,7 @@
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DSettingsDia.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ComboPopupTheme.h"
 
 void DSettingsDia::applyTheme()
 {
@@ -11,6 +12,8 @@ void DSettingsDia::applyTheme()
     const QString &font = theme.TextFont;
 
     m_notice->applyTheme(theme);
+    ComboPopupTheme::apply(m_ui->comboBox_Language, theme);
+    ComboPopupTheme::apply(m_ui->comboBox_Theme, theme);
 
     m_ui->frame_16->setStyleSheet(
         QString("QFrame#frame_16{border: 1px solid rgb(%1); background-color: rgb(%2); border-radius: 12px;}")
