@@ -74,6 +74,10 @@ int QtProfileDialogProvider::question(QWidget *parent, const QString &title, con
     box.setDefaultButton(first);
     box.setEscapeButton(second);
     asDialogWindow(&box);
+    // Set on the buttons themselves: over the program's pages the box's sheet alone left them in
+    // the style's light colours.
+    for (QAbstractButton *button : box.buttons())
+        button->setStyleSheet(box.styleSheet());
     box.exec();
     return box.clickedButton() == first ? 0 : 1;
 }
