@@ -11,7 +11,7 @@ SimKeyboard::SimKeyboard(const ModelInfo &model, const ModelIds &ids, const std:
 {
     resetMemory();
     // The switches' maximum travel is no setting: a reset keeps it.
-    m_memory.sensitivity = m_model.isMagnetic ? 5 : 0;
+    m_memory.sensitivity = static_cast<uint8_t>(m_model.maxTravel);
     m_memory.serial = serial;
     m_memory.firmware = FirmwareIdentity::fromModel(model);
 }

@@ -1,12 +1,17 @@
 #include "widgets/ArrowWidget.h"
 
 #include "app/DDataManager.h"
+#include "widgets/PopupPlacement.h"
 #include "widgets/ThemeColorText.h"
 #include "widgets/WindowShapeMask.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +58,19 @@ void ArrowWidget::setBackgroundColor(int red, int green, int blue)
 {
     m_backgroundColor = QColor(red, green, blue, 255);
     update();
+}
+
+void ArrowWidget::moveOnScreen(const QPoint &topLeft)
+{
+    const QRect wanted(topLeft, size());
+    const QScreen *screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QPoint placed = screen ? PopupPlacement::keptInside(wanted, screen->availableGeometry()) : topLeft;
+    // The arrow keeps pointing at the same place, within the box's straight edge.
+    const int arrow = m_arrowPosition + topLeft.x() - placed.x();
+    m_arrowPosition = std::max(20, std::min(arrow, width() - 35));
+    move(placed);
 }
 
 QPainterPath ArrowWidget::bodyPath(int arrowDirection, int width, int height, int arrowPosition)

@@ -18,6 +18,9 @@ public:
     void setArrowPosition(int x);
     void setCenterWidget(QWidget *content);
     void setBackgroundColor(int red, int green, int blue);
+    // Moves the box there, or as near as keeps it on its screen; the arrow moves along with what it
+    // points at.
+    void moveOnScreen(const QPoint &topLeft);
 
     // True by default. An owner that holds the pointer for its open pop-up and closes it on a press
     // outside turns it off, so that losing the keyboard focus (to a keyboard grab) keeps it open.

@@ -239,15 +239,16 @@ void hidDeviceJoinFrame::toggleHoveredKey(bool pressed)
 
 void hidDeviceJoinFrame::setLightEditMode(bool on)
 {
-    if (on) {
-        for (keyboardButCustom *cap : qAsConst(m_dragSelection))
-            cap->setDragSelected(false);
-        m_dragSelection.clear();
-        // No ring is left on a key that the new mode has not chosen.
-        if (m_hoveredKey)
-            m_hoveredKey->setHovered(false);
+    // A tab switch starts from no selection and no hovered key: a ring left from the tab before
+    // would read as the next tab's own mark (on the key tab, "changed key").
+    for (keyboardButCustom *cap : qAsConst(m_dragSelection))
+        cap->setDragSelected(false);
+    m_dragSelection.clear();
+    if (m_hoveredKey) {
+        m_hoveredKey->setHovered(false);
         m_hoveredKey = nullptr;
     }
+    m_pressed = false;
     if (m_keySelectFrame)
         m_keySelectFrame->setLightEditMode(on);
 }

@@ -5,12 +5,12 @@
 #include "app/QtLinguist.h"
 #include "app/StartupPaths.h"
 #include "app/SystemInformation.h"
+#include "app/shell/ActivationKeyFilter.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMouseEvent>
@@ -28,6 +28,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     , m_isRunning(isRunning)
 {
     Q_UNUSED(appId);
+    installEventFilter(new ActivationKeyFilter(this));
     std::srand(uint(QDateTime::currentMSecsSinceEpoch()));
 
     QFont font = QApplication::font();
@@ -74,11 +75,6 @@ bool DAppllication::notify(QObject *receiver, QEvent *event)
             const auto *mouse = static_cast<QMouseEvent *>(event);
             m_mainWidget->updateEdgeCursor(mouse->globalX(), mouse->globalY());
         }
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        // These keys are swallowed program-wide: no button or edit ever receives them.
-        if (key == Qt::Key_Space || key == Qt::Key_Enter || key == Qt::Key_Return)
-            return false;
     }
     return QApplication::notify(receiver, event);
 }

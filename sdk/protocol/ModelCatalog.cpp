@@ -55,7 +55,8 @@ std::vector<ModelInfo> buildCatalog()
                       "MK",
                       "VL",
                       "V104",
-                      "Quartz magnetic"});
+                      "Quartz magnetic",
+                      40});
     models.push_back({"Breeze84W",
                       "Breeze 84",
                       "Wireless Keyboard",
@@ -168,7 +169,8 @@ std::vector<ModelInfo> buildCatalog()
                       "MK",
                       "VL",
                       "V104",
-                      "Flint magnetic"});
+                      "Flint magnetic",
+                      40});
     return models;
 }
 

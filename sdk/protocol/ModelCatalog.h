@@ -53,6 +53,8 @@ struct ModelInfo
     std::string vendorCode;
     std::string firmwareVersion;
     std::string extraText;
+    // Magnetic switches: the maximum travel in 0.1 mm steps, as the keyboard reports it; 0 otherwise.
+    int maxTravel = 0;
 };
 
 // How a model's firmware is upgraded: a ".ufw" container through the upgrade library, or a ".bin"

@@ -6,13 +6,22 @@
 #include "app/StartupPaths.h"
 #include "ui/mainwidget/DMainWidget.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <vector>
 
 // One application object for the whole run, as in the program: the first instance, started
@@ -44,8 +53,10 @@ private slots:
     void startsInTray_data();
     void startsInTray();
     void localConnectionRaisesHiddenMinimisedWindow();
-    void swallowedKeysNeverReachAnEdit_data();
-    void swallowedKeysNeverReachAnEdit();
+    void activationKeysReachOnlyTextFields_data();
+    void activationKeysReachOnlyTextFields();
+    void activationKeysPressNoControl_data();
+    void activationKeysPressNoControl();
     void mouseMovesAnywhereSetMainWindowEdgeCursor_data();
     void mouseMovesAnywhereSetMainWindowEdgeCursor();
 };
@@ -114,39 +125,107 @@ void tst_DAppllication::localConnectionRaisesHiddenMinimisedWindow()
     QVERIFY(!(window->windowState() & Qt::WindowMinimized));
 }
 
-void tst_DAppllication::swallowedKeysNeverReachAnEdit_data()
+void tst_DAppllication::activationKeysReachOnlyTextFields_data()
 {
+    QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("space") << int(Qt::Key_Space) << " "
-                           << "ab";
-    QTest::newRow("return") << int(Qt::Key_Return) << "\r"
-                            << "ab";
-    QTest::newRow("enter") << int(Qt::Key_Enter) << "\r"
-                           << "ab";
-    QTest::newRow("letter") << int(Qt::Key_C) << "c"
-                            << "abc";
+    const struct
+    {
+        const char *name;
+        int key;
+        const char *text;
+    } keys[] = {{"space", Qt::Key_Space, " "}, {"return", Qt::Key_Return, "\r"}, {"enter", Qt::Key_Enter, "\r"}};
+    for (const auto &key : keys) {
+        const QString space = key.key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        const QString newLine = key.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\n");
+        QTest::addRow("line edit, %s", key.name) << "line" << key.key << key.text << "ab" + space;
+        QTest::addRow("text edit, %s", key.name) << "text" << key.key << key.text << "ab" + newLine;
+        QTest::addRow("plain text edit, %s", key.name) << "plain" << key.key << key.text << "ab" + newLine;
+    }
+    QTest::newRow("line edit, letter") << "line" << int(Qt::Key_C) << "c"
+                                       << "abc";
 }
 
-void tst_DAppllication::swallowedKeysNeverReachAnEdit()
+// The fields sit in a dialog whose default button Return and Enter would press; Space would press
+// the button that has the focus.
+void tst_DAppllication::activationKeysReachOnlyTextFields()
 {
+    QFETCH(QString, field);
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QLineEdit edit;
-    edit.setText("ab");
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    bool returnPressed = false;
-    connect(&edit, &QLineEdit::returnPressed, [&returnPressed] { returnPressed = true; });
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *button = new QPushButton("OK", &dialog);
+    button->setDefault(true);
+    QWidget *edit = nullptr;
+    std::function<QString()> content;
+    if (field == "line") {
+        auto *line = new QLineEdit("ab", &dialog);
+        content = [line] { return line->text(); };
+        edit = line;
+    } else if (field == "text") {
+        auto *rich = new QTextEdit(&dialog);
+        rich->setPlainText("ab");
+        rich->moveCursor(QTextCursor::End);
+        content = [rich] { return rich->toPlainText(); };
+        edit = rich;
+    } else {
+        auto *plain = new QPlainTextEdit("ab", &dialog);
+        plain->moveCursor(QTextCursor::End);
+        content = [plain] { return plain->toPlainText(); };
+        edit = plain;
+    }
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    int buttonClicks = 0;
+    connect(button, &QPushButton::clicked, [&buttonClicks] { ++buttonClicks; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    edit->setFocus();
 
-    // QTest delivers key presses through the application's notify.
-    QTest::sendKeyEvent(QTest::Press, &edit, Qt::Key(key), text, Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, &edit, Qt::Key(key), text, Qt::NoModifier);
+    // QTest delivers key presses through the application, its filters and the widgets' parents.
+    QTest::sendKeyEvent(QTest::Press, edit, Qt::Key(key), text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, edit, Qt::Key(key), text, Qt::NoModifier);
+    QCOMPARE(content(), expected);
 
-    QCOMPARE(edit.text(), expected);
-    QVERIFY(!returnPressed);
+    button->setFocus();
+    QTest::sendKeyEvent(QTest::Press, button, Qt::Key(key), text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, button, Qt::Key(key), text, Qt::NoModifier);
+    QCOMPARE(buttonClicks, 0);
+    QVERIFY(dialog.isVisible());
+}
+
+void tst_DAppllication::activationKeysPressNoControl_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+}
+
+void tst_DAppllication::activationKeysPressNoControl()
+{
+    QFETCH(int, key);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *check = new QCheckBox("check", &window);
+    auto *combo = new QComboBox(&window);
+    combo->addItems({"one", "two"});
+    layout->addWidget(check);
+    layout->addWidget(combo);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (QWidget *control : {static_cast<QWidget *>(check), static_cast<QWidget *>(combo)}) {
+        control->setFocus();
+        QTest::sendKeyEvent(QTest::Press, control, Qt::Key(key), QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, control, Qt::Key(key), QString(), Qt::NoModifier);
+    }
+    QVERIFY(!check->isChecked());
+    QCOMPARE(combo->view()->isVisible(), false);
 }
 
 void tst_DAppllication::mouseMovesAnywhereSetMainWindowEdgeCursor_data()

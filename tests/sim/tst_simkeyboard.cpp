@@ -99,7 +99,7 @@ void TestSimKeyboard::inquiryGetsReplyInLayout_data()
     QTest::newRow("layout check") << "Aster104" << frame({{0, 1}, {1, 0x0D}})
                                   << frame({{0, 1}, {1, 0x0D}}, "VL8201,01,KB,VL,Aster104");
     QTest::newRow("sensitivity") << "Quartz68HE" << frame({{0, 1}, {1, 0x29}, {5, 0x18}, {6, 4}})
-                                 << frame({{0, 1}, {1, 0x21}, {6, 4}, {7, 5}});
+                                 << frame({{0, 1}, {1, 0x21}, {6, 4}, {7, 40}});
     QTest::newRow("anti-shake") << "Quartz68HE" << frame({{0, 1}, {1, 0x29}, {5, 0x18}, {6, 10}})
                                 << frame({{0, 1}, {1, 0x21}, {6, 10}, {7, 3}});
     QTest::newRow("report rate") << "Quartz68HE" << frame({{0, 1}, {1, 0x29}, {5, 0x18}, {6, 9}})

@@ -319,13 +319,14 @@ void TestSimServer::maxTravelLineSetsTheReportedTravel()
         const QByteArray answer = writeThenRead(handle, {{0, 1}, {1, 0x29}, {5, 0x18}, {6, 4}});
         return answer.size() == 64 && answer[1] == 0x21 && answer[6] == 4 ? int(uchar(answer[7])) : -1;
     };
-    QCOMPARE(reportedTravel(), 5);
-    const std::string kbd = std::to_string(id);
-    QCOMPARE(m_server->execute("maxtravel " + kbd + " 40"), std::string("OK"));
+    // The model's own travel from the catalogue: 4.0 mm.
     QCOMPARE(reportedTravel(), 40);
+    const std::string kbd = std::to_string(id);
+    QCOMPARE(m_server->execute("maxtravel " + kbd + " 35"), std::string("OK"));
+    QCOMPARE(reportedTravel(), 35);
     // A reset of the settings keeps the switches' travel.
     writeThenRead(handle, {{0, 1}, {1, 0x13}, {5, 1}, {6, 1}});
-    QCOMPARE(reportedTravel(), 40);
+    QCOMPARE(reportedTravel(), 35);
     QCOMPARE(m_server->execute("maxtravel " + kbd + " 0"), std::string("OK"));
     QCOMPARE(reportedTravel(), 0);
     CVorlanHid_Close(handle);

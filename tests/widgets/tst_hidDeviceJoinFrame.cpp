@@ -144,6 +144,31 @@ private slots:
         QVERIFY(!shown.key(30)->isHovered());
     }
 
+    // Keys picked and hovered on the trigger or lighting tab show no ring on the next tab.
+    void tabSwitchLeavesNoRing_data()
+    {
+        QTest::addColumn<bool>("toLightEdit");
+        QTest::newRow("to the key tab") << false;
+        QTest::newRow("to another editing tab") << true;
+    }
+
+    void tabSwitchLeavesNoRing()
+    {
+        QFETCH(bool, toLightEdit);
+        ShownView shown;
+        shown.view.setLightEditMode(true);
+        const QPoint insideOne = shown.origin() + QPoint(54 + 15, 62 + 15);
+        shown.view.hoverKeyAt(insideOne.x(), insideOne.y(), 4);
+        shown.view.toggleHoveredKey(true);
+        shown.view.toggleHoveredKey(false);
+        QVERIFY(shown.key(30)->isDragSelected() && shown.key(30)->isHovered());
+
+        shown.view.setLightEditMode(toLightEdit);
+        QVERIFY(!shown.key(30)->isHovered());
+        QVERIFY(!shown.key(30)->isDragSelected());
+        QVERIFY(shown.view.getDragSelection().isEmpty());
+    }
+
     void leavingTheKeysOnTheTriggerTabForgetsTheCurrentKey_data()
     {
         QTest::addColumn<int>("mode");

@@ -45,9 +45,13 @@ void UpdateFirmwareInfoItem::applyTheme()
     ui->frame_Bg110->setStyleSheet(QString("QFrame#frame_Bg110{border: none; border-bottom: 2px solid rgb(%1);}\n"
                                            "QLabel{color: rgb(%2); font: 75 12pt \"%3\";}")
                                        .arg(theme.UpgradeItemBorderColor, theme.TextCheckedColor, theme.TextFont));
-    ui->progressBar->setStyleSheet(QString("QProgressBar{background-color: rgb(%1); border-radius: 6px;}\n"
-                                           "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")
-                                       .arg(theme.UpgradeProgressBarTopColor, theme.UpgradeProgressBarBottomColor));
+    // The groove shades from the top colour to the bottom one; the fill is in the checked colour, so
+    // that a full bar does not look like an empty one.
+    ui->progressBar->setStyleSheet(
+        QString("QProgressBar{border: none; border-radius: 6px; background: qlineargradient(x1: 0, y1: 0, x2: 0, "
+                "y2: 1, stop: 0 rgb(%1), stop: 1 rgb(%2));}\n"
+                "QProgressBar::chunk{background-color: rgb(%3); border-radius: 6px;}")
+            .arg(theme.UpgradeProgressBarTopColor, theme.UpgradeProgressBarBottomColor, theme.TextCheckedColor));
     ui->pushButton_Update->setStyleSheet(
         QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
                 "color: rgb(%3); font: 75 10pt \"%4\";}\n"

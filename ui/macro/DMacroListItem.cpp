@@ -6,6 +6,7 @@
 #include "ui/macro/macroMenuToolWidget.h"
 #include "ui_DMacroListItem.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/OutsidePressCloser.h"
 
 #include <QMouseEvent>
 
@@ -87,6 +88,7 @@ void DMacroListItem::startRenaming()
 {
     m_ui->lineEdit_MacroName->setText(m_macroName);
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_ModifyName);
+    m_ui->lineEdit_MacroName->setFocus(Qt::OtherFocusReason);
 }
 
 void DMacroListItem::onCloseMenuWidow()
@@ -126,9 +128,9 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
 
     const QPushButton *button = m_ui->pushButton_MacroOperate;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    m_menuBox->move(anchor - QPoint(80, 20));
+    m_menuBox->moveOnScreen(anchor - QPoint(80, 20));
+    new OutsidePressCloser(m_menuBox);
     m_menuBox->show();
-    m_menuBox->activateWindow();
 }
 
 void DMacroListItem::on_pushButton_Save_clicked()

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/devices/DeviceSdkStartup.h"
 #include "ui/mainwidget/devicePage/devices/HotPlugGate.h"
+#include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DMainWidget.h"
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
@@ -69,10 +71,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setMinimumSize(MainWindowRules::minimumSizeForScreen(screen->availableGeometry().size()));
-    else
-        setMinimumSize(MainWindowRules::minimumSizeForScreen(QSize(1920, 1080)));
+    fitToScreen();
 
     m_ui->stackedWidget_Main->setCurrentWidget(m_ui->page_Device);
 
@@ -382,6 +381,9 @@ void DMainWidget::onChangAppTheme(int themeIndex)
         m_ui->label_DeviceName->setFont(sizedFont(0, 14));
     }
 
+    const QString scrollSheet = KeyPageSheets::scrollBars(DDataManager::instance()->getThemeInfo(), true);
+    m_ui->scrollArea_Main->verticalScrollBar()->setStyleSheet(scrollSheet);
+    m_ui->scrollArea_Main->horizontalScrollBar()->setStyleSheet(scrollSheet);
     m_devicePage->applyTheme();
 }
 
@@ -516,6 +518,24 @@ void DMainWidget::paintEvent(QPaintEvent *event)
     painter.fillRect(QRect(231, 45, w, h), right);
     painter.end();
     QWidget::paintEvent(event);
+}
+
+void DMainWidget::fitToScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
+    m_designedSize = MainWindowRules::designedSizeForScreen(available);
+    setMinimumSize(MainWindowRules::minimumSizeForScreen(available));
+    resize(minimumSize());
+}
+
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The pages keep the size they have in a window of the designed size; a smaller window, as on
+    // a small screen at a high scale factor, scrolls them. The layouts are in place once shown.
+    const QSize frame = size() - m_ui->scrollArea_Main->size();
+    m_ui->scrollAreaWidget_Main->setMinimumSize(m_designedSize - frame);
 }
 
 void DMainWidget::resizeEvent(QResizeEvent *event)

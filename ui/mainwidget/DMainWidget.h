@@ -79,6 +79,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -90,6 +91,8 @@ private:
     void createTrayIcon();
     void retranslateTrayActions();
     void placeDeviceListHandle();
+    // Minimum and first size from the screen's available area.
+    void fitToScreen();
     void setDeviceListHandleImages(bool listShown);
     QRect globalWindowRect() const;
     QWidget *openOverlay();
@@ -129,6 +132,8 @@ private:
     char m_seniorKeyXmlPath[256] = {};
 
     QString m_settingsPath;
+    // The window size the pages are laid out for.
+    QSize m_designedSize;
     QSettings *m_settings = nullptr;
 
     QString m_productName = "HID";

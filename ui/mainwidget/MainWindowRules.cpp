@@ -2,11 +2,18 @@
 
 namespace MainWindowRules {
 
-QSize minimumSizeForScreen(const QSize &availableSize)
+QSize designedSizeForScreen(const QSize &availableSize)
 {
     if (availableSize.width() > 1920 || availableSize.height() > 1080)
         return QSize(1450, 810);
     return QSize(1280, 715);
+}
+
+QSize minimumSizeForScreen(const QSize &availableSize)
+{
+    const QSize designed = designedSizeForScreen(availableSize);
+    // A screen smaller than the design (a high scale factor) gets a window that fits; the pages scroll.
+    return availableSize.isValid() ? designed.boundedTo(availableSize) : designed;
 }
 
 QRect deviceListHandleGeometry(bool listShown, int contentHeight)

@@ -8,7 +8,10 @@
 // Sizes and placements of the main window, free of widgets.
 namespace MainWindowRules {
 
-// Larger screens than full HD get the larger minimum window.
+// Larger screens than full HD get the larger window.
+QSize designedSizeForScreen(const QSize &availableSize);
+
+// The designed size, never more than the available area.
 QSize minimumSizeForScreen(const QSize &availableSize);
 
 // The device-list handle beside the list (shown) or at the left edge (collapsed).

@@ -3,6 +3,7 @@
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DSettingsDia.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ComboPopupTheme.h"
 
 void DSettingsDia::applyTheme()
 {
@@ -11,6 +12,8 @@ void DSettingsDia::applyTheme()
     const QString &font = theme.TextFont;
 
     m_notice->applyTheme(theme);
+    ComboPopupTheme::apply(m_ui->comboBox_Language, theme);
+    ComboPopupTheme::apply(m_ui->comboBox_Theme, theme);
 
     m_ui->frame_16->setStyleSheet(
         QString("QFrame#frame_16{border: 1px solid rgb(%1); background-color: rgb(%2); border-radius: 12px;}")
@@ -72,8 +75,9 @@ void DSettingsDia::applyTheme()
 
     // The hover colour gets a further 0, which turns a three-number colour transparent.
     const QString actionSheet =
+        // The padding keeps a longer translation off the rounded border.
         QString("QPushButton{border: 2px solid rgb(%1); border-radius: 8px; background-color: rgb(%2); "
-                "color: rgb(%3); font: 75 10pt \"%4\";}\n"
+                "color: rgb(%3); font: 75 10pt \"%4\"; padding: 0px 16px;}\n"
                 "QPushButton:hover{background-color: rgb(%5, 0); border: 2px solid rgb(%6);}\n"
                 "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5, 0); border: 2px solid rgb(%6);}")
             .arg(theme.SettingsControlBorderColor, theme.SettingsControlDefaultColor, theme.TextDefaultColor, font,

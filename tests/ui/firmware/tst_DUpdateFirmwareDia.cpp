@@ -68,6 +68,7 @@ private slots:
     void everyCloseIsAnnouncedOnce_data();
     void everyCloseIsAnnouncedOnce();
     void shownWindowIsThemedAndCutsNoName();
+    void fullBarShowsItsFill();
 };
 
 void TestDUpdateFirmwareDia::rowShowsRecordAndEmptyProgress()
@@ -241,19 +242,23 @@ void TestDUpdateFirmwareDia::shownWindowIsThemedAndCutsNoName()
     hidStructInfoAll longName = record("b", "Breeze84W", "V1.00.06", "V1.00.10");
     qstrncpy(longName.productName, "Breeze 84", sizeof(longName.productName));
     qstrncpy(longName.deviceName, "Wireless Keyboard with a Long Name", sizeof(longName.deviceName));
-    dialog.setUpgradeDeviceList({record("a", "K1", "V1", "V2"), longName}, {});
+    hidStructInfoAll aster = record("c", "Aster104", "V1.00.06", "V1.00.10");
+    qstrncpy(aster.productName, "Aster 104", sizeof(aster.productName));
+    qstrncpy(aster.deviceName, "RGB Keyboard", sizeof(aster.deviceName));
+    dialog.setUpgradeDeviceList({record("a", "K1", "V1", "V2"), longName, aster}, {});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    // A name that does not fit ends in an ellipsis inside its label, never cut off by the next column.
-    const QList<QString> full = {"Vorlan K1", "Breeze 84 Wireless Keyboard with a Long Name"};
-    for (int i = 0; i < 2; ++i) {
+    // A name that does not fit ends in an ellipsis inside its label, never cut off by the next column;
+    // a product name of common length is shown whole.
+    const QList<QString> full = {"Vorlan K1", "Breeze 84 Wireless Keyboard with a Long Name", "Aster 104 RGB Keyboard"};
+    for (int i = 0; i < 3; ++i) {
         auto *name = dialog.rows().at(i)->findChild<ElidedLabel *>("label_HidLikeName");
         QVERIFY(name);
         QCOMPARE(name->text(), full.at(i));
         const QString shown = name->shownText();
         QVERIFY2(name->fontMetrics().horizontalAdvance(shown) <= name->contentsRect().width(), qPrintable(shown));
-        QVERIFY2(i == 0 ? shown == full.at(i) : shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(i != 1 ? shown == full.at(i) : shown.endsWith(QChar(0x2026)), qPrintable(shown));
     }
 
     // Below the rows the list shows the window's own background, not black.
@@ -263,6 +268,26 @@ void TestDUpdateFirmwareDia::shownWindowIsThemedAndCutsNoName()
     QVERIFY2(qAbs(pixel.red() - body.red()) <= 2 && qAbs(pixel.green() - body.green()) <= 2
                  && qAbs(pixel.blue() - body.blue()) <= 2,
              qPrintable(pixel.name() + " instead of " + body.name()));
+}
+
+void TestDUpdateFirmwareDia::fullBarShowsItsFill()
+{
+    DDataManager::instance()->loadTheme(0);
+    UpdateFirmwareInfoItem row;
+    row.setInfo(record("p1", "Aster104", "V1.00.06", "V1.00.10"), nullptr, "SN1");
+    row.resize(800, 70);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    auto *bar = row.findChild<QProgressBar *>("progressBar");
+    const QColor fill = opaqueThemeColor(DDataManager::instance()->getThemeInfo().TextCheckedColor);
+    auto middle = [bar] { return bar->grab().toImage().pixelColor(bar->width() / 2, bar->height() / 2); };
+    auto isFill = [&fill](const QColor &pixel) {
+        return qAbs(pixel.red() - fill.red()) <= 8 && qAbs(pixel.green() - fill.green()) <= 8
+               && qAbs(pixel.blue() - fill.blue()) <= 8;
+    };
+    QVERIFY2(!isFill(middle()), qPrintable(middle().name()));
+    row.setProgress(100);
+    QVERIFY2(isFill(middle()), qPrintable(middle().name() + " instead of " + fill.name()));
 }
 
 QTEST_MAIN(TestDUpdateFirmwareDia)

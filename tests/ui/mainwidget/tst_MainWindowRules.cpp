@@ -33,6 +33,10 @@ void tst_MainWindowRules::minimumSizeFollowsScreen_data()
     QTest::newRow("one wider") << QSize(1921, 1080) << QSize(1450, 810);
     QTest::newRow("one taller") << QSize(1920, 1081) << QSize(1450, 810);
     QTest::newRow("4K") << QSize(3840, 2100) << QSize(1450, 810);
+    QTest::newRow("1366x768 at scale 1.5") << QSize(910, 512) << QSize(910, 512);
+    QTest::newRow("lower than the design") << QSize(1366, 700) << QSize(1280, 700);
+    QTest::newRow("narrower than the design") << QSize(1200, 1000) << QSize(1200, 715);
+    QTest::newRow("no screen size") << QSize() << QSize(1280, 715);
 }
 
 void tst_MainWindowRules::minimumSizeFollowsScreen()

@@ -137,6 +137,7 @@ private slots:
     void initTestCase();
     void init();
     void windowAtStart();
+    void longButtonTextKeepsOffTheBorder();
     void storedLanguageShownWithoutWriting_data();
     void storedLanguageShownWithoutWriting();
     void languageRowSavesIndex_data();
@@ -203,6 +204,20 @@ void tst_DSettingsDia::windowAtStart()
     QCOMPARE(child<QLabel>(&dialog, "label_Title")->text(), QString("Settings"));
     QCOMPARE(child<QCheckBox>(&dialog, "checkBox_AutoStart")->text(),
              QString("Launch applications when the system starts (Minimized)"));
+}
+
+// The Russian text of the firmware check, longer than the button's least width.
+void tst_DSettingsDia::longButtonTextKeepsOffTheBorder()
+{
+    DSettingsDia dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *button = child<QPushButton>(&dialog, "pushButton_UpgradeCheck");
+    button->setText(QString::fromUtf8("Проверить обновления прошивки"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTRY_VERIFY(button->width() >= button->sizeHint().width());
+    const int free = button->width() - button->fontMetrics().horizontalAdvance(button->text());
+    QVERIFY2(free >= 2 * 16, qPrintable(QString::number(free)));
 }
 
 void tst_DSettingsDia::storedLanguageShownWithoutWriting_data()

@@ -16,6 +16,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
+#include "widgets/OutsidePressCloser.h"
 #include "widgets/keyboardButCustom.h"
 
 #include <QComboBox>
@@ -90,9 +91,10 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     popup->setArrowPosition(120);
     popup->setCenterWidget(menu);
     const QPushButton *button = m_ui->pushButton_ProfileOperate;
-    popup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
+    popup->moveOnScreen(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
+    // Shown without the keyboard, so that the page's fields keep it after the menu closes.
+    new OutsidePressCloser(popup);
     popup->show();
-    popup->activateWindow();
 }
 
 void DDevicePage::onProfileCreate()
@@ -127,6 +129,7 @@ void DDevicePage::onProfileModifyName()
         return;
     m_ui->lineEdit_profileName->setText(*name);
     m_ui->stackedWidget_2->setCurrentWidget(m_ui->page_ModifyName);
+    m_ui->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
 }
 
 void DDevicePage::on_pushButton_Save_clicked()

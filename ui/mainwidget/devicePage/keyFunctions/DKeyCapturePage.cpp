@@ -209,7 +209,8 @@ void DKeyCapturePage::openPopup()
     // The field never keeps the focus, so it cannot be typed into.
     focusNextPrevChild(true);
     const QPoint anchor = m_field->mapToGlobal(QPoint(m_field->width() / 2, m_field->height()));
-    m_popup->move(anchor - QPoint(357, 375));
+    m_popup->setArrowPosition(350);
+    m_popup->moveOnScreen(anchor - QPoint(357, 375));
     m_popup->show();
     m_popup->activateWindow();
     // The pop-up holds the pointer, so every press reaches it and a press outside closes it, with

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui_DMacroCmdPage.h"
+#include "widgets/ComboPopupTheme.h"
 #include "widgets/ThemeColorText.h"
 
 #include <QIntValidator>
@@ -68,6 +69,7 @@ void DMacroCmdPage::applyTheme()
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
                            themeCssColor(theme.DeviceRightBgColor), theme.DeviceBorderColor));
     m_ui->comboBox_Macro->setStyleSheet(KeyPageSheets::comboBox(theme, "255, 35, 76"));
+    ComboPopupTheme::apply(m_ui->comboBox_Macro, theme);
     m_ui->scrollAreaWidgetContents->setStyleSheet(QString("QWidget#scrollAreaWidgetContents{ background-color: %1; }")
                                                       .arg(themeCssColor(theme.DeviceRightBgColor)));
     m_scrollStyleSheet = KeyPageSheets::scrollBars(theme, true);

@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui_DSeniorKeysBindingPage.h"
+#include "widgets/ComboPopupTheme.h"
 
 #include <QSignalBlocker>
 
@@ -39,6 +40,7 @@ void DSeniorKeysBindingPage::applyTheme()
     m_ui->label_2->setStyleSheet(
         QString("QLabel{ color: rgb(%1); font: 75 12pt \"%2\"; }").arg(theme.TextDefaultColor, theme.TextFont));
     m_ui->comboBox_SeniorKeys->setStyleSheet(KeyPageSheets::comboBox(theme, "255, 35, 76"));
+    ComboPopupTheme::apply(m_ui->comboBox_SeniorKeys, theme);
 }
 
 void DSeniorKeysBindingPage::loadCurrentKeyInfo()

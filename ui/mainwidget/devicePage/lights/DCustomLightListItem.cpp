@@ -106,6 +106,7 @@ void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent *event)
     Q_UNUSED(event);
     m_ui->lineEdit_CustomItemName->setText(m_nodeName);
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_ModifyName);
+    m_ui->lineEdit_CustomItemName->setFocus(Qt::OtherFocusReason);
 }
 
 void DCustomLightListItem::on_checkBox_clicked()

@@ -1,5 +1,6 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
+#include "tests/support/AimedClick.h"
 #include "tests/support/KbdsimProcess.h"
 #include "tests/support/SeenAppVersion.h"
 #include "tests/support/XTestInjector.h"
@@ -85,15 +86,7 @@ void tst_MainRoadRemapDownload::cleanupTestCase()
 
 void tst_MainRoadRemapDownload::click(QWidget *widget)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(widget->isVisible(), Patience);
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    // The window manager may still be placing a window: aim only once the widget is under the point.
-    auto aimedAt = [&] {
-        QWidget *under = QApplication::widgetAt(centre);
-        return under == widget || widget->isAncestorOf(under);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(aimedAt(), Patience);
-    m_injector.click(centre.x(), centre.y());
+    clickWhenAimed(m_injector, widget, Patience);
 }
 
 void tst_MainRoadRemapDownload::selectKey(DCustomKeysPage *tab, int keyDec, const QString &legend)
