@@ -255,8 +255,12 @@ void DMacroPage::on_pushButton_Add_clicked()
     CVorlanXML_SelectMacroAllNodes(m_macroXmlPath, &nodes);
     const int index = MacroRecords::firstFreeIndex(nodes);
     const QString name = QString("Macro%1").arg(index);
-    CVorlanXML_CreateMacroXmlParentNode(m_macroXmlPath, QByteArray::number(index).constData(),
-                                        name.toLatin1().constData());
+    if (!CVorlanXML_CreateMacroXmlParentNode(m_macroXmlPath, QByteArray::number(index).constData(),
+                                             name.toLatin1().constData())) {
+        qDebug().noquote() << "[DMacroPage] macro" << index << "not added to" << m_macroXmlPath;
+        showNotice(QObject::tr("Operate failed"));
+        return;
+    }
     loadMacroList();
     showNotice(QObject::tr("Add macro successful"));
 }
@@ -269,10 +273,14 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (!row)
         return;
+    if (!CVorlanXML_DeleteMacroNode(m_macroXmlPath, strMacroIndex.toLatin1().constData())) {
+        qDebug().noquote() << "[DMacroPage] macro" << strMacroIndex << "not deleted from" << m_macroXmlPath;
+        showNotice(QObject::tr("Operate failed"));
+        return;
+    }
     // The row's menu is still delivering the click: the row goes once control is back in the loop.
     m_macroListLayout->removeWidget(row);
     row->deleteLater();
-    CVorlanXML_DeleteMacroNode(m_macroXmlPath, strMacroIndex.toLatin1().constData());
     m_macroRows.removeAll(row);
     showNotice(QObject::tr("Delete macro successful"));
 

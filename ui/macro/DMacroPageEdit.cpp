@@ -244,6 +244,11 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     if (!row || !m_eventRows.contains(row))
         return;
     const QString mark = row->mark();
+    if (!CVorlanXML_DeleteEventItem(m_macroXmlPath, m_currentMacroIndex.toLatin1().constData(),
+                                    mark.toLatin1().constData())) {
+        showEditNotStored("Delete");
+        return;
+    }
     const auto takeOut = [this](DCatchKeyAndMouseItem *each) {
         m_eventRows.removeAll(each);
         m_eventListLayout->removeWidget(each);
@@ -253,7 +258,6 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
         showTotalDelay();
     };
     takeOut(row);
-    CVorlanXML_DeleteEventItem(m_macroXmlPath, m_currentMacroIndex.toLatin1().constData(), mark.toLatin1().constData());
     for (DCatchKeyAndMouseItem *partner : qAsConst(m_eventRows)) {
         if (partner->mark() == mark) {
             takeOut(partner);
@@ -295,11 +299,14 @@ void DMacroPage::moveSelectedEvent(bool up)
     if (neighbour->mark() == row->mark() && neighbour->operateExplain() != row->operateExplain())
         return;
 
+    const int which = row->operateExplain() == "down" ? 0 : 1;
+    if (!CVorlanXML_MacroEventItemUpOrDownOperate(m_macroXmlPath, m_currentMacroIndex.toLatin1().constData(),
+                                                  row->mark().toLatin1().constData(), up ? 1 : 0, which)) {
+        showEditNotStored("Move");
+        return;
+    }
     m_eventListLayout->removeWidget(row);
     m_eventListLayout->insertWidget(target, row);
     m_selectedPosition = target;
-    const int which = row->operateExplain() == "down" ? 0 : 1;
-    CVorlanXML_MacroEventItemUpOrDownOperate(m_macroXmlPath, m_currentMacroIndex.toLatin1().constData(),
-                                             row->mark().toLatin1().constData(), up ? 1 : 0, which);
     notifyMacroListChanged();
 }

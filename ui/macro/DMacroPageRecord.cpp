@@ -143,7 +143,10 @@ void DMacroPage::saveRecordedEvents()
         else
             qDebug().noquote() << "[DMacroPage] recorded event of mark" << mark << "has no partner: not stored";
     }
-    CVorlanXML_AddKeyOrMouseEventItem(m_macroXmlPath, paired, m_currentMacroIndex.toLatin1().constData());
+    if (!CVorlanXML_AddKeyOrMouseEventItem(m_macroXmlPath, paired, m_currentMacroIndex.toLatin1().constData())) {
+        showEditNotStored("Recording");
+        return;
+    }
     onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
 }
 

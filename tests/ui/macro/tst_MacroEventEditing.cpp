@@ -454,7 +454,7 @@ void tst_MacroEventEditing::importLeavesOutAPressWithoutItsRelease()
 
 namespace {
 
-enum class MacroEdit { Import, Insert, Modify, Clear };
+enum class MacroEdit { Import, Insert, Modify, Clear, DeleteEvent, MoveEvent, AddMacro, DeleteMacro };
 
 } // namespace
 
@@ -478,6 +478,17 @@ void tst_MacroEventEditing::editsAreOneWriteAndAFailedOneChangesNothing_data()
     QTest::newRow("clear") << MacroEdit::Clear << "Operate failed"
                            << "[DMacroPage] Clear of macro 1 not stored in "
                            << "Clear record macro successful";
+    // These show nothing when they succeed.
+    QTest::newRow("delete event") << MacroEdit::DeleteEvent << "Operate failed"
+                                  << "[DMacroPage] Delete of macro 1 not stored in " << QString();
+    QTest::newRow("move event") << MacroEdit::MoveEvent << "Operate failed"
+                                << "[DMacroPage] Move of macro 1 not stored in " << QString();
+    QTest::newRow("add macro") << MacroEdit::AddMacro << "Operate failed"
+                               << "[DMacroPage] macro 2 not added to "
+                               << "Add macro successful";
+    QTest::newRow("delete macro") << MacroEdit::DeleteMacro << "Operate failed"
+                                  << "[DMacroPage] macro 1 not deleted from "
+                                  << "Delete macro successful";
 }
 
 void tst_MacroEventEditing::editsAreOneWriteAndAFailedOneChangesNothing()
@@ -509,8 +520,17 @@ void tst_MacroEventEditing::editsAreOneWriteAndAFailedOneChangesNothing()
             click("pushButton_ModifyMacro");
             break;
         case MacroEdit::Clear: click("pushButton_ClearMacroLst"); break;
+        case MacroEdit::DeleteEvent: emit m_page->shownEventRows().at(1)->sigDeleteKeyAndMouseEvent(); break;
+        case MacroEdit::MoveEvent:
+            clickRow(1);
+            click("pushButton_MoveDown");
+            break;
+        case MacroEdit::AddMacro: click("pushButton_Add"); break;
+        case MacroEdit::DeleteMacro: emit m_page->macroRows().first()->sigDeleteMacro("1", "Macro1"); break;
         }
     };
+    // The macro list shows the macros the file holds.
+    const auto listMatchesFile = [&] { return MacroFileFixture::macros(m_file).size() == m_page->macroRows().size(); };
     const QString file = QString::fromLocal8Bit(m_file);
     const QByteArray before = FileBytes::read(file);
     {
@@ -521,15 +541,20 @@ void tst_MacroEventEditing::editsAreOneWriteAndAFailedOneChangesNothing()
         QCOMPARE(toast(), failure);
         QCOMPARE(FileBytes::read(file), before);
         QVERIFY(fileMatchesList());
+        QVERIFY(listMatchesFile());
         QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
         QCOMPARE(full.writes(), 1);
     }
     // With room, the whole edit is one write, so a kill at any moment leaves the old or the new file.
     const StoreWriteFault counter(1000);
     perform();
-    QCOMPARE(toast(), success);
+    if (!success.isEmpty())
+        QCOMPARE(toast(), success);
     QCOMPARE(counter.writes(), 1);
-    QVERIFY(fileMatchesList());
+    QVERIFY(FileBytes::read(file) != before);
+    QTRY_VERIFY(listMatchesFile());
+    if (edit != MacroEdit::DeleteMacro)
+        QVERIFY(fileMatchesList());
 }
 
 QTEST_MAIN(tst_MacroEventEditing)

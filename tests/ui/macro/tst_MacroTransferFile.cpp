@@ -187,8 +187,7 @@ void tst_MacroTransferFile::roundTripKeepsEveryField()
         eventOf("3", "65535", "255", QString::fromUtf8("\xE6\x8C\x89\xE9\x94\xAE \xE2\x82\xAC"), "up"),
         eventOf("4", "7", "514", "Left Click", "up", "mouse"),
         // A key the recorder has no code for.
-        eventOf("5", "3", "-1", "", "down"),
-        eventOf("5", "4", "-1", "", "up")};
+        eventOf("5", "3", "-1", "", "down"), eventOf("5", "4", "-1", "", "up")};
     const QString path = MacroTransferFile::exportPath(m_folder->path(), "R&<\"");
     QString error;
     QVERIFY(MacroTransferFile::write(path, "5", "R&<\"", records(events), &error));

@@ -13,9 +13,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QToolButton>
 #include <QtTest>
