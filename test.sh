@@ -18,7 +18,7 @@ build="$top/build-test"
 phase_begin "sanitizer build (Debug, ASan/UBSan)"
 # Line tables (-g1) are what the sanitizers' reports need; full debug information doubles the
 # objects and slows every compile and link.
-./scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DVORLAN_SANITIZE=ON \
+"$top/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DVORLAN_SANITIZE=ON \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 # Layering: no library cycle, path-qualified includes, each layer includes only what is below it.
 ./scripts/check-structure.sh . "$build"
@@ -55,7 +55,7 @@ phase_end
 release="$top/build-release"
 ccache_zero
 phase_begin "release build"
-./scripts/configure.sh "$release" -DCMAKE_BUILD_TYPE=Release -DVORLAN_TESTS=ON
+"$top/scripts/configure.sh" "$release" -DCMAKE_BUILD_TYPE=Release -DVORLAN_TESTS=ON
 cmake --build "$release" -j"$jobs" --target vorlan_installable kbdsim vorlan_unit_tests
 phase_end
 ccache_report "release build"
