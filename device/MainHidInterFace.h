@@ -15,9 +15,9 @@
 class QTimer;
 
 // The per-device I/O object: two queues of outgoing 64-byte reports (commands, light frames) and
-// a thread that alternates one write turn and one non-blocking read turn, each followed by the
-// SDK's pacing wait. With nothing to write or read, the thread blocks on the device until a report
-// arrives, a report is queued or the next handshake is due. Incoming reports leave the thread as
+// a thread that alternates one write turn and one non-blocking read turn, a pair of them per
+// wake-up followed by two ticks of the SDK's pacing wait. With nothing to write or read, the thread
+// blocks on the device until a report arrives, a report can be written or the next handshake is due. Incoming reports leave the thread as
 // QByteArray values in signals.
 class MainHidInterFace : public QThread
 {
