@@ -704,7 +704,9 @@ void lightDealMain::onSendCaptureAudioData(const QByteArray &pcm)
     if (m_audioBuffer.size() <= kAnalysisBytes)
         return;
     if (m_musicBlockCounter == 0) {
-        m_analyser->calculate(m_audioBuffer.left(kAnalysisBytes), m_audioFormat);
+        // The newest sound: the buffer holds up to about 190 ms by now, and its oldest part is
+        // stale by the time the frame shows it.
+        m_analyser->calculate(m_audioBuffer.right(kAnalysisBytes), m_audioFormat);
         m_audioBuffer.clear();
         if (MusicPathTrace::enabled())
             m_musicTrace.analysed();
