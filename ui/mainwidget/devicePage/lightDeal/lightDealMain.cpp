@@ -9,10 +9,10 @@
 #include "sdk/light/VorlanLightSdk.h"
 #include "sdk/protocol/ModelCatalog.h"
 #include "sdk/store/VorlanXml.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicFrame.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicPathTrace.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightPreviewRules.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightStreamReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickRule.h"
@@ -403,10 +403,26 @@ void lightDealMain::sendCustomLightReports()
     }
 }
 
+bool lightDealMain::isPictureHidden() const
+{
+    for (const auto &row : m_keyCaps) {
+        for (const QPointer<keyboardButCustom> &cap : row) {
+            if (!cap)
+                continue;
+            // Hidden to the tray or minimized: nobody sees a repaint. A picture never shown (built
+            // off screen) still takes the colours.
+            const QWidget *window = cap->window();
+            return (window->testAttribute(Qt::WA_WState_ExplicitShowHide) && window->isHidden())
+                   || window->isMinimized();
+        }
+    }
+    return false;
+}
+
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     m_uiTicker->acknowledgeTick();
-    if (!m_keyTickerOn || !m_previewEnabled)
+    if (!m_keyTickerOn || !m_previewEnabled || isPictureHidden())
         return;
     for (int row = 0; row < kLightKeyRows; ++row) {
         for (int column = 0; column < kLightKeyColumns; ++column) {
@@ -421,7 +437,7 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
-    if (!m_sideTickerOn || !m_hasSideLight || !m_previewEnabled)
+    if (!m_sideTickerOn || !m_hasSideLight || !m_previewEnabled || isPictureHidden())
         return;
     const int segments = std::min(m_sideLeds.size(), kLightSideCells);
     for (int i = 0; i < segments; ++i) {
