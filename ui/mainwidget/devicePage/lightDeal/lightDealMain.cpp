@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadUI.h"
+#include "widgets/OnScreenTimer.h"
 #include "widgets/keyboardButCustom.h"
 #include "widgets/sideLightButtonCustom.h"
 
@@ -407,13 +408,8 @@ bool lightDealMain::isPictureHidden() const
 {
     for (const auto &row : m_keyCaps) {
         for (const QPointer<keyboardButCustom> &cap : row) {
-            if (!cap)
-                continue;
-            // Hidden to the tray or minimized: nobody sees a repaint. A picture never shown (built
-            // off screen) still takes the colours.
-            const QWidget *window = cap->window();
-            return (window->testAttribute(Qt::WA_WState_ExplicitShowHide) && window->isHidden())
-                   || window->isMinimized();
+            if (cap)
+                return OnScreenTimer::isOutOfSight(cap);
         }
     }
     return false;
