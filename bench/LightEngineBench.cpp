@@ -1,20 +1,22 @@
 // LightEngineBench [seconds] [runs]: the program's main window, shown, with a simulated cable
 // keyboard with a side light (its default profile: Wave in full colour), synchronised. Reports the
 // process's CPU time per second of wall time as a share of one core, the preview refresh rate seen
-// on one key cap and the complete colour sets per second the simulator counted, for three phases:
-// preview and stream, stream only (preview off), and the tickers alone. Run it under a display
-// (Xvfb and a window manager). Default: 30 s per phase, 3 runs. A fourth phase with the tickers
-// stopped gives the rest of the program's cost; each phase also lists the CPU share per thread
-// (the light tickers carry their own thread names). Then the engine's own work per tick (slots
-// called directly) and, for comparison, the cost of a bare thread that sleeps 1 ms in a loop.
+// on one key cap, the complete colour sets per second the simulator counted and the intervals
+// between frames at the keyboard (p50, p95, longest gap), for five phases: preview and stream, the
+// same with the window minimized, stream only (preview off), the tickers alone, and the tickers
+// stopped (the rest of the program's cost). Each phase also lists the CPU share per thread (the
+// light tickers carry their own thread names). Then the engine's own work per tick (slots called
+// directly) and, for comparison, the cost of a bare thread that sleeps 1 ms in a loop. Run it under
+// a display (Xvfb and a window manager). Default: 30 s per phase, 3 runs.
 
 #include "app/DDataManager.h"
+#include "bench/BenchHome.h"
+#include "bench/Percentile.h"
 #include "bench/ProcessCpu.h"
 #include "bench/RunEventLoop.h"
-#include "resources/VorlanResources.h"
+#include "sdk/protocol/HidCmd.h"
 #include "tests/support/KbdsimProcess.h"
 #include "tests/support/PaintCounter.h"
-#include "tests/support/SeenAppVersion.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,20 +46,36 @@ namespace {
 
 using ThreadTimes = std::map<std::string, double>;
 
-
 struct Figures
 {
     double cpuShare; // of one core, percent
     double paintsPerSecond;
     double setsPerSecond;
     std::map<std::string, double> threadShares; // percent of one core per thread name
+    std::vector<double> frameIntervals;         // ms between the first key packets of two frames
 };
+
+// Milliseconds between frames as the keyboard received them: a frame starts with key packet 0.
+std::vector<double> frameIntervals(KbdsimProcess &sim, int id)
+{
+    std::vector<double> starts;
+    for (const QJsonValue &entry : sim.dump(id).value("received").toArray()) {
+        const QByteArray report = QByteArray::fromHex(entry.toObject().value("report").toString().toLatin1());
+        if (report.size() > 4 && uchar(report.at(1)) == CMD_LIGHT_STREAM && report.at(2) == 0 && report.at(4) == 0)
+            starts.push_back(entry.toObject().value("us").toDouble() / 1000.0);
+    }
+    std::vector<double> intervals;
+    for (size_t i = 1; i < starts.size(); ++i)
+        intervals.push_back(starts[i] - starts[i - 1]);
+    return intervals;
+}
 
 Figures measure(KbdsimProcess &sim, int id, keyboardButCustom *cap, int seconds)
 {
     PaintCounter counter;
     cap->installEventFilter(&counter);
     const int setsBefore = sim.dump(id).value("lightStreamSets").toInt();
+    sim.control(QString("clearlog %1").arg(id));
     const ThreadTimes threadsBefore = ProcessCpu::threadSeconds();
     const double cpuBefore = ProcessCpu::processSeconds();
     QElapsedTimer wall;
@@ -67,7 +86,7 @@ Figures measure(KbdsimProcess &sim, int id, keyboardButCustom *cap, int seconds)
     const ThreadTimes threadsAfter = ProcessCpu::threadSeconds();
     const int sets = sim.dump(id).value("lightStreamSets").toInt() - setsBefore;
     cap->removeEventFilter(&counter);
-    Figures figures{100.0 * cpu / elapsed, counter.paints / elapsed, sets / elapsed, {}};
+    Figures figures{100.0 * cpu / elapsed, counter.paints / elapsed, sets / elapsed, {}, frameIntervals(sim, id)};
     for (const auto &[name, after] : threadsAfter) {
         const auto before = threadsBefore.find(name);
         const double used = after - (before == threadsBefore.end() ? 0.0 : before->second);
@@ -157,6 +176,27 @@ void reportThreads(const char *phase, const std::vector<Figures> &runs)
     }
 }
 
+void report(const char *phase, std::vector<double> values, const char *unit);
+
+// Frame intervals of a phase: median over the runs of each run's median, p95 and longest gap.
+void reportFrames(const char *phase, const std::vector<Figures> &runs)
+{
+    std::vector<double> medians, p95s, longest;
+    for (const Figures &run : runs) {
+        if (run.frameIntervals.empty())
+            continue;
+        medians.push_back(percentile(run.frameIntervals, 0.5));
+        p95s.push_back(percentile(run.frameIntervals, 0.95));
+        longest.push_back(percentile(run.frameIntervals, 1.0));
+    }
+    if (medians.empty())
+        return;
+    const std::string name(phase);
+    report((name + ": frame interval p50").c_str(), medians, "ms");
+    report((name + ": frame interval p95").c_str(), p95s, "ms");
+    report((name + ": longest frame gap").c_str(), longest, "ms");
+}
+
 void report(const char *phase, std::vector<double> values, const char *unit)
 {
     std::sort(values.begin(), values.end());
@@ -173,23 +213,10 @@ int main(int argc, char **argv)
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
 
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    initVorlanResources();
-    // The upgrade window of a first start would cover the picture and run its marquee.
-    markAppVersionSeen();
-    DDataManager::instance()->loadTheme(0);
     KbdsimProcess sim;
-    if (!sim.start(home.path() + "/sim")) {
-        std::fprintf(stderr, "kbdsim did not start\n");
-        return 1;
-    }
     int id = 0;
-    if (sim.plug("Aster104", &id).isEmpty()) {
-        std::fprintf(stderr, "cannot plug the keyboard\n");
+    if (!startBenchHome(home, sim, "Aster104", &id))
         return 1;
-    }
     auto window = std::make_unique<DMainWidget>();
     window->show();
     DDevicePage *page = window->devicePage();
@@ -235,8 +262,8 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     runEventLoopFor(2000); // settle
 
-    std::vector<double> cpuFull, paints, sets, cpuStream, cpuTickers, cpuStopped;
-    std::vector<Figures> fullRuns, streamRuns, tickerRuns, stoppedRuns;
+    std::vector<double> cpuFull, paints, sets, cpuMinimized, cpuStream, cpuTickers, cpuStopped;
+    std::vector<Figures> fullRuns, minimizedRuns, streamRuns, tickerRuns, stoppedRuns;
     for (int run = 0; run < runs; ++run) {
         engine->setLightTickerRuning(true);
         engine->setLightPreviewEnabled(true);
@@ -245,6 +272,14 @@ int main(int argc, char **argv)
         cpuFull.push_back(fullRuns.back().cpuShare);
         paints.push_back(fullRuns.back().paintsPerSecond);
         sets.push_back(fullRuns.back().setsPerSecond);
+
+        // Minimized: nothing is painted, the stream goes on.
+        window->showMinimized();
+        runEventLoopFor(500);
+        minimizedRuns.push_back(measure(sim, id, cap, seconds));
+        cpuMinimized.push_back(minimizedRuns.back().cpuShare);
+        window->showNormal();
+        runEventLoopFor(500);
 
         engine->setLightPreviewEnabled(false);
         streamRuns.push_back(measure(sim, id, cap, seconds));
@@ -261,6 +296,9 @@ int main(int argc, char **argv)
     report("preview + stream: CPU", cpuFull, "% of one core");
     report("preview + stream: cap repaints", paints, "/s");
     report("preview + stream: complete sets", sets, "/s");
+    reportFrames("preview + stream", fullRuns);
+    report("window minimized: CPU", cpuMinimized, "% of one core");
+    reportFrames("window minimized", minimizedRuns);
     report("stream, preview off: CPU", cpuStream, "% of one core");
     report("tickers alone: CPU", cpuTickers, "% of one core");
     report("engine stopped: CPU", cpuStopped, "% of one core");
@@ -270,6 +308,7 @@ int main(int argc, char **argv)
     engine->setLightSynchronous(false);
     reportSleepReference(seconds);
     reportThreads("preview + stream", fullRuns);
+    reportThreads("window minimized", minimizedRuns);
     reportThreads("stream only", streamRuns);
     reportThreads("tickers alone", tickerRuns);
     reportThreads("engine stopped", stoppedRuns);

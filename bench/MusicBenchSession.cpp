@@ -1,9 +1,7 @@
 #include "bench/MusicBenchSession.h"
 
-#include "app/DDataManager.h"
 #include "app/WindowsHookInterface.h"
-#include "resources/VorlanResources.h"
-#include "tests/support/SeenAppVersion.h"
+#include "bench/BenchHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -25,12 +23,7 @@ constexpr int kPatienceMs = 30000;
 
 MusicBenchSession::MusicBenchSession()
 {
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
-    initVorlanResources();
-    markAppVersionSeen();
-    DDataManager::instance()->loadTheme(0);
+    prepareBenchHome(m_home);
     WindowsHookInterface::setBackend(&m_hooks);
 }
 
