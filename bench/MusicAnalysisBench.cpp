@@ -3,10 +3,10 @@
 //  - the whole analysis as the light engine runs it: window, FFT, amplitudes, folding into 11 bars.
 // Run: MusicAnalysisBench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FFTRealWrapper.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicBarLayout.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/AudioAnalyser.h"
 
 #include "tests/support/TonePcm.h"
 
