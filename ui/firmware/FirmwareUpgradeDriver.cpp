@@ -148,7 +148,7 @@ void FirmwareUpgradeDriver::onStartHidUpgrade(QString strHidPath, QString strSN,
         m_bootloaderDeadline->stop();
         // The pause passes with the window answering.
         m_ufwPausing = true;
-        QTimer::singleShot(m_timings.ufwPauseMs, this, [this, strHidName, hidUsbOrDongle] {
+        QTimer::singleShot(m_timings.ufwPauseMs, Qt::PreciseTimer, this, [this, strHidName, hidUsbOrDongle] {
             m_ufwPausing = false;
             queryUfwUpgradeDrive(strHidName, hidUsbOrDongle != 0);
         });

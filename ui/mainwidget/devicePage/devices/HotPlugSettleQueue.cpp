@@ -6,6 +6,8 @@ HotPlugSettleQueue::HotPlugSettleQueue(int settleMs, Handler handler, QObject *p
     , m_handler(std::move(handler))
 {
     m_timer.setSingleShot(true);
+    // Never shorter than asked: a coarse timer may fire 5 % early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &HotPlugSettleQueue::passOnDue);
 }
 

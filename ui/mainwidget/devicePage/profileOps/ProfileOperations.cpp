@@ -247,7 +247,7 @@ void ProfileOperations::resetWithQuestion(const std::function<void()> &afterward
     m_resetSettling = true;
     const QByteArray path = m_profileXmlPath;
     const int index = m_profileIndex;
-    QTimer::singleShot(kRestoreSettleMs, this, [this, path, index, finish] {
+    QTimer::singleShot(kRestoreSettleMs, Qt::PreciseTimer, this, [this, path, index, finish] {
         m_resetSettling = false;
         if (path == m_profileXmlPath && index == m_profileIndex)
             restoreCurrentProfile();
