@@ -1,8 +1,6 @@
 #include "bench/BenchWindow.h"
 
-#include "app/DDataManager.h"
-#include "resources/VorlanResources.h"
-#include "tests/support/SeenAppVersion.h"
+#include "bench/BenchHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
@@ -10,20 +8,9 @@
 
 #include <cstdio>
 
-void prepareBenchHome(const QString &home)
-{
-    qputenv("HOME", home.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home + "/data").toLocal8Bit());
-    initVorlanResources();
-    // The upgrade window of a first start would cover the picture and run its marquee.
-    markAppVersionSeen();
-    DDataManager::instance()->loadTheme(0);
-}
-
 BenchWindow::BenchWindow()
 {
-    prepareBenchHome(m_home.path());
+    prepareBenchHome(m_home);
 }
 
 BenchWindow::~BenchWindow() = default;
@@ -35,14 +22,8 @@ DDevicePage *BenchWindow::page() const
 
 bool BenchWindow::start(const QString &model)
 {
-    if (!m_sim.start(m_home.path() + "/sim")) {
-        std::fprintf(stderr, "kbdsim did not start\n");
+    if (!startBenchSim(m_home, m_sim, model, &m_id))
         return false;
-    }
-    if (m_sim.plug(model, &m_id).isEmpty()) {
-        std::fprintf(stderr, "cannot plug the keyboard\n");
-        return false;
-    }
     m_window = std::make_unique<DMainWidget>();
     m_window->show();
     DDevicePage *devicePage = page();

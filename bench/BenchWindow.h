@@ -9,10 +9,6 @@
 class DDevicePage;
 class DMainWidget;
 
-// Points HOME and the XDG folders into home, loads the resources, marks the program's version as seen
-// and loads the first theme: what a bench does before it makes the window.
-void prepareBenchHome(const QString &home);
-
 // The program's main window, shown, in a private home with kbdsim serving one simulated cable
 // keyboard that is the current device. For the benches that run the whole window under a display.
 class BenchWindow
@@ -28,6 +24,7 @@ public:
 
     KbdsimProcess &sim() { return m_sim; }
     int simId() const { return m_id; }
+    DMainWidget *window() const { return m_window.get(); }
     DDevicePage *page() const;
 
 private:

@@ -1,6 +1,7 @@
 # CPU cost of the light engine's preview and colour stream, against kbdsim under a display.
 add_executable(LightEngineBench
     ${CMAKE_CURRENT_LIST_DIR}/LightEngineBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BenchHome.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BenchWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcessCpu.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/KbdsimProcess.cpp)

@@ -1,19 +1,23 @@
 // LightEngineBench [seconds] [runs]: the program's main window, shown, with a simulated cable
 // keyboard with a side light (its default profile: Wave in full colour), synchronised. Reports the
 // process's CPU time per second of wall time as a share of one core, the preview refresh rate seen
-// on one key cap and the complete colour sets per second the simulator counted, for three phases:
-// preview and stream, stream only (preview off), and the tickers alone. Run it under a display
-// (Xvfb and a window manager). Default: 30 s per phase, 3 runs. A fourth phase with the tickers
-// stopped gives the rest of the program's cost; each phase also lists the CPU share per thread
-// (the light tickers carry their own thread names). Then the engine's own work per tick (slots
-// called directly) and, for comparison, the cost of a bare thread that sleeps 1 ms in a loop.
+// on one key cap, the complete colour sets per second the simulator counted and the intervals
+// between frames at the keyboard (p50, p95, longest gap), for five phases: preview and stream, the
+// same with the window minimized, stream only (preview off), the tickers alone, and the tickers
+// stopped (the rest of the program's cost). Each phase also lists the CPU share per thread (the
+// light tickers carry their own thread names). Then the engine's own work per tick (slots called
+// directly) and, for comparison, the cost of a bare thread that sleeps 1 ms in a loop. Run it under
+// a display (Xvfb and a window manager). Default: 30 s per phase, 3 runs.
 
 #include "app/DDataManager.h"
 #include "bench/BenchWindow.h"
+#include "bench/Percentile.h"
 #include "bench/ProcessCpu.h"
 #include "bench/RunEventLoop.h"
+#include "sdk/protocol/HidCmd.h"
 #include "tests/support/KbdsimProcess.h"
 #include "tests/support/PaintCounter.h"
+#include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "widgets/keyboardButCustom.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
 #include <QThread>
@@ -46,13 +51,30 @@ struct Figures
     double paintsPerSecond;
     double setsPerSecond;
     std::map<std::string, double> threadShares; // percent of one core per thread name
+    std::vector<double> frameIntervals;         // ms between the first key packets of two frames
 };
+
+// Milliseconds between frames as the keyboard received them: a frame starts with key packet 0.
+std::vector<double> frameIntervals(KbdsimProcess &sim, int id)
+{
+    std::vector<double> starts;
+    for (const QJsonValue &entry : sim.dump(id).value("received").toArray()) {
+        const QByteArray report = QByteArray::fromHex(entry.toObject().value("report").toString().toLatin1());
+        if (report.size() > 4 && uchar(report.at(1)) == CMD_LIGHT_STREAM && report.at(2) == 0 && report.at(4) == 0)
+            starts.push_back(entry.toObject().value("us").toDouble() / 1000.0);
+    }
+    std::vector<double> intervals;
+    for (size_t i = 1; i < starts.size(); ++i)
+        intervals.push_back(starts[i] - starts[i - 1]);
+    return intervals;
+}
 
 Figures measure(KbdsimProcess &sim, int id, keyboardButCustom *cap, int seconds)
 {
     PaintCounter counter;
     cap->installEventFilter(&counter);
     const int setsBefore = sim.dump(id).value("lightStreamSets").toInt();
+    sim.control(QString("clearlog %1").arg(id));
     const ThreadTimes threadsBefore = ProcessCpu::threadSeconds();
     const double cpuBefore = ProcessCpu::processSeconds();
     QElapsedTimer wall;
@@ -63,7 +85,7 @@ Figures measure(KbdsimProcess &sim, int id, keyboardButCustom *cap, int seconds)
     const ThreadTimes threadsAfter = ProcessCpu::threadSeconds();
     const int sets = sim.dump(id).value("lightStreamSets").toInt() - setsBefore;
     cap->removeEventFilter(&counter);
-    Figures figures{100.0 * cpu / elapsed, counter.paints / elapsed, sets / elapsed, {}};
+    Figures figures{100.0 * cpu / elapsed, counter.paints / elapsed, sets / elapsed, {}, frameIntervals(sim, id)};
     for (const auto &[name, after] : threadsAfter) {
         const auto before = threadsBefore.find(name);
         const double used = after - (before == threadsBefore.end() ? 0.0 : before->second);
@@ -153,6 +175,27 @@ void reportThreads(const char *phase, const std::vector<Figures> &runs)
     }
 }
 
+void report(const char *phase, std::vector<double> values, const char *unit);
+
+// Frame intervals of a phase: median over the runs of each run's median, p95 and longest gap.
+void reportFrames(const char *phase, const std::vector<Figures> &runs)
+{
+    std::vector<double> medians, p95s, longest;
+    for (const Figures &run : runs) {
+        if (run.frameIntervals.empty())
+            continue;
+        medians.push_back(percentile(run.frameIntervals, 0.5));
+        p95s.push_back(percentile(run.frameIntervals, 0.95));
+        longest.push_back(percentile(run.frameIntervals, 1.0));
+    }
+    if (medians.empty())
+        return;
+    const std::string name(phase);
+    report((name + ": frame interval p50").c_str(), medians, "ms");
+    report((name + ": frame interval p95").c_str(), p95s, "ms");
+    report((name + ": longest frame gap").c_str(), longest, "ms");
+}
+
 void report(const char *phase, std::vector<double> values, const char *unit)
 {
     std::sort(values.begin(), values.end());
@@ -173,6 +216,7 @@ int main(int argc, char **argv)
         return 1;
     KbdsimProcess &sim = bench.sim();
     const int id = bench.simId();
+    DMainWidget *window = bench.window();
     DDevicePage *page = bench.page();
     if (!QTest::qWaitFor([&] { return page->lightEngine()->isLightSynchronous(); }, 10000)) {
         std::fprintf(stderr, "the keyboard did not become current\n");
@@ -215,8 +259,8 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     runEventLoopFor(2000); // settle
 
-    std::vector<double> cpuFull, paints, sets, cpuStream, cpuTickers, cpuStopped;
-    std::vector<Figures> fullRuns, streamRuns, tickerRuns, stoppedRuns;
+    std::vector<double> cpuFull, paints, sets, cpuMinimized, cpuStream, cpuTickers, cpuStopped;
+    std::vector<Figures> fullRuns, minimizedRuns, streamRuns, tickerRuns, stoppedRuns;
     for (int run = 0; run < runs; ++run) {
         engine->setLightTickerRuning(true);
         engine->setLightPreviewEnabled(true);
@@ -225,6 +269,14 @@ int main(int argc, char **argv)
         cpuFull.push_back(fullRuns.back().cpuShare);
         paints.push_back(fullRuns.back().paintsPerSecond);
         sets.push_back(fullRuns.back().setsPerSecond);
+
+        // Minimized: nothing is painted, the stream goes on.
+        window->showMinimized();
+        runEventLoopFor(500);
+        minimizedRuns.push_back(measure(sim, id, cap, seconds));
+        cpuMinimized.push_back(minimizedRuns.back().cpuShare);
+        window->showNormal();
+        runEventLoopFor(500);
 
         engine->setLightPreviewEnabled(false);
         streamRuns.push_back(measure(sim, id, cap, seconds));
@@ -241,6 +293,9 @@ int main(int argc, char **argv)
     report("preview + stream: CPU", cpuFull, "% of one core");
     report("preview + stream: cap repaints", paints, "/s");
     report("preview + stream: complete sets", sets, "/s");
+    reportFrames("preview + stream", fullRuns);
+    report("window minimized: CPU", cpuMinimized, "% of one core");
+    reportFrames("window minimized", minimizedRuns);
     report("stream, preview off: CPU", cpuStream, "% of one core");
     report("tickers alone: CPU", cpuTickers, "% of one core");
     report("engine stopped: CPU", cpuStopped, "% of one core");
@@ -250,6 +305,7 @@ int main(int argc, char **argv)
     engine->setLightSynchronous(false);
     reportSleepReference(seconds);
     reportThreads("preview + stream", fullRuns);
+    reportThreads("window minimized", minimizedRuns);
     reportThreads("stream only", streamRuns);
     reportThreads("tickers alone", tickerRuns);
     reportThreads("engine stopped", stoppedRuns);

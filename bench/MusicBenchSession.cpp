@@ -1,8 +1,7 @@
 #include "bench/MusicBenchSession.h"
 
-#include "bench/BenchWindow.h"
-
 #include "app/WindowsHookInterface.h"
+#include "bench/BenchHome.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -24,7 +23,7 @@ constexpr int kPatienceMs = 30000;
 
 MusicBenchSession::MusicBenchSession()
 {
-    prepareBenchHome(m_home.path());
+    prepareBenchHome(m_home);
     WindowsHookInterface::setBackend(&m_hooks);
 }
 

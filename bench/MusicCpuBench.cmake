@@ -3,7 +3,7 @@
 add_executable(MusicCpuBench
     ${CMAKE_CURRENT_LIST_DIR}/MusicCpuBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MusicBenchSession.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BenchWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BenchHome.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcessCpu.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/KbdsimProcess.cpp)
 target_link_libraries(MusicCpuBench PRIVATE mainwidget Qt5::Network Qt5::Test)

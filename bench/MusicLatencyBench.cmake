@@ -5,7 +5,7 @@ if(PULSE_SIMPLE_FOUND)
     add_executable(MusicLatencyBench
         ${CMAKE_CURRENT_LIST_DIR}/MusicLatencyBench.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MusicBenchSession.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BenchWindow.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/BenchHome.cpp
         ${PROJECT_SOURCE_DIR}/tests/support/KbdsimProcess.cpp)
     target_link_libraries(MusicLatencyBench PRIVATE mainwidget Qt5::Network Qt5::Test PkgConfig::PULSE_SIMPLE)
     add_dependencies(MusicLatencyBench kbdsim)

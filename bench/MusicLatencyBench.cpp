@@ -3,13 +3,13 @@
 // Rhythm at speed 3, against the private sound server (run under scripts/with-pulse.sh). A player
 // thread feeds the default sink (the null sink) with silence and bursts of a 484.5 Hz tone.
 //
-// Our path: from the moment the capture hands over the packet that triggers an analysis to the
+// Headline, the whole delay: from a burst's onset in the null sink (the write time of its first
+// sample plus the stream's latency then) to the first compact state that shows its bar.
+// Secondary, our path: from the moment the capture hands over the packet that triggers an analysis to the
 // moment the simulator receives the first compact state carrying the new levels, over every
 // analysis of a run. The program's trace hook (VORLAN_MUSIC_TRACE) stamps the hand-over, the end
 // of the analysis and the queued report; the simulator's log stamps the written report; both use
 // the system's monotonic clock.
-// Whole delay: from a burst's onset in the null sink (the write time of its first sample plus the
-// stream's latency then) to the first compact state that shows its bar.
 // Default: 60 s per run (about 300 analyses), 3 runs.
 
 #include "bench/MusicBenchSession.h"
@@ -314,11 +314,11 @@ int main(int argc, char **argv)
         std::printf("  trace so far: %d hand-overs, %zu analyses, %zu states; simulator: %zu compact states; "
                     "%zu bursts\n",
                     trace.handovers.size(), trace.analyses.size(), trace.states.size(), written.size(), onsets.size());
+        line("whole delay (onset in the sink to report)", figures.whole);
         line("our path (hand-over to written report)", figures.path);
         line("  hand-over to analysis done", figures.queue);
         line("  analysis done to report queued (ticks)", figures.ticks);
         line("  queued to written", figures.write);
-        line("whole delay (onset in the sink to report)", figures.whole);
         quiet(true);
         if (!figures.path.empty()) {
             pathMedian.push_back(percentile(figures.path, 0.5));
@@ -330,9 +330,10 @@ int main(int argc, char **argv)
         }
     }
     quiet(false);
-    summary("our path: median of the runs", pathMedian);
-    summary("our path: p95 of the runs", pathP95);
+    // The headline is what a listener sees: the sound's onset to the light report.
     summary("whole delay: median of the runs", wholeMedian);
     summary("whole delay: p95 of the runs", wholeP95);
-    return pathMedian.empty() ? 1 : 0;
+    summary("our path: median of the runs", pathMedian);
+    summary("our path: p95 of the runs", pathP95);
+    return wholeMedian.empty() ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 # one custom-light save.
 add_executable(ReportFloodBench
     ${CMAKE_CURRENT_LIST_DIR}/ReportFloodBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BenchHome.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BenchWindow.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/StallProbe.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/KbdsimProcess.cpp)

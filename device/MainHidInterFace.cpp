@@ -147,7 +147,8 @@ int MainHidInterFace::sendLightData(const unsigned char *frame)
     if (!m_lightStreamEnabled || !m_lightHold)
         return 0;
     // The frame that finds the batch full still joins it and ends the hold.
-    if (static_cast<int>(m_lightQueue.size()) == lightQueueDepth(m_strHidName))
+    const bool batchComplete = static_cast<int>(m_lightQueue.size()) == lightQueueDepth(m_strHidName);
+    if (batchComplete)
         m_lightHold = false;
     try {
         ReportBuffer copy;
@@ -157,7 +158,9 @@ int MainHidInterFace::sendLightData(const unsigned char *frame)
         return -1;
     }
     lights.unlock();
-    wakeThread();
+    // Held frames cannot be written yet: only the batch's last frame wakes the thread.
+    if (batchComplete)
+        wakeThread();
     return 0;
 }
 
@@ -188,17 +191,22 @@ int MainHidInterFace::closeHid()
 
 void MainHidInterFace::run()
 {
-    int idleTurns = 0;
     while (m_isOpen && m_handle != 0) {
-        const bool moved = m_isWriteTurn ? writeTurn() : readTurn();
-        idleTurns = moved ? 0 : idleTurns + 1;
+        // Two turns per wake-up, then the two pacing ticks that would have parted them: a report
+        // still goes out at most every second tick, at one wake-up instead of two.
+        const bool firstMoved = m_isWriteTurn ? writeTurn() : readTurn();
+        const bool secondMoved = m_isWriteTurn ? writeTurn() : readTurn();
         // Waking every tick with nothing to do costs more than a keyboard is worth, so a whole
-        // idle write and read cycle blocks the thread. Anything queued wakes it at once for a
+        // idle write and read cycle blocks the thread. Anything writable wakes it at once for a
         // write turn; a report from the keyboard wakes it for a read turn.
-        if (idleTurns >= 2)
+        if (firstMoved || secondMoved) {
+            CVorlanHid_highPrecisionTimerRuning(2 * kPacingValue, m_pacingTimer);
+        } else {
             m_isWriteTurn = blockWhileIdle();
-        else
-            CVorlanHid_highPrecisionTimerRuning(kPacingValue, m_pacingTimer);
+            // The pacing grid starts again from the wake-up, so the turns after it keep their spacing.
+            if (m_isOpen)
+                CVorlanHid_highPrecisionTimerStart(m_pacingTimer);
+        }
     }
     std::lock_guard<std::mutex> runEnd(m_runEndMutex);
 }

@@ -17,11 +17,12 @@
 class QTimer;
 
 // The per-device I/O object: two queues of outgoing 64-byte reports (commands, light frames) and
-// a thread that alternates one write turn and one non-blocking read turn, each followed by the
-// SDK's pacing wait. With nothing to write or read, the thread blocks on the device until a report
-// arrives, a report is queued or the next handshake is due. Incoming reports wait in a bounded
-// queue that coalesces state reports and are emitted as QByteArray values on the GUI thread, all
-// that waits at once per event-loop turn; while it is full the thread reads nothing more.
+// a thread that alternates one write turn and one non-blocking read turn, a pair of them per
+// wake-up followed by two ticks of the SDK's pacing wait. With nothing to write or read, the thread
+// blocks on the device until a report arrives, a report can be written or the next handshake is
+// due. Incoming reports wait in a bounded queue that coalesces state reports and are emitted as
+// QByteArray values on the GUI thread, all that waits at once per event-loop turn; while it is full
+// the thread reads nothing more.
 class MainHidInterFace : public QThread
 {
     Q_OBJECT

@@ -70,6 +70,7 @@ private slots:
     void commandQueueIsBounded();
     void closingDuringHeavyTrafficIsClean_data();
     void closingDuringHeavyTrafficIsClean();
+    void lightBatchesArePacedAtOneWakeUpPerReport();
 
 private:
     std::vector<SimReport> waitForReports(size_t count);
@@ -388,6 +389,48 @@ void TestMainHidInterFace::closingDuringHeavyTrafficIsClean()
     flooding = false;
     injector.join();
     QCoreApplication::processEvents(); // queued reports arriving after the object went
+}
+
+void TestMainHidInterFace::lightBatchesArePacedAtOneWakeUpPerReport()
+{
+    MainHidInterFace hid(0, "Aster104");
+    hid.setObjectName("hidStreamProbe");
+    QCOMPARE(hid.openHid(m_path), 0);
+    hid.setLightStreamEnabled(true);
+    hid.start();
+    size_t received = waitForReports(1).size();
+
+    // Batches of 10 frames, each offered once the one before has drained, as the stream does.
+    constexpr int batches = 30, batch = 10;
+    const long long switchesBefore = contextSwitchesOf("hidStreamProbe");
+    QVERIFY(switchesBefore >= 0);
+    for (int round = 0; round < batches; ++round) {
+        for (int i = 0; i < batch; ++i)
+            QCOMPARE(hid.sendLightData(lightFrame(i).data()), 0);
+        received += batch;
+        QVERIFY(m_server->waitForReceived(m_keyboard, received, std::chrono::seconds(20)));
+    }
+    const long long switches = contextSwitchesOf("hidStreamProbe") - switchesBefore;
+
+    std::vector<int64_t> times;
+    m_server->withKeyboard(m_keyboard, [&](SimKeyboard &k) {
+        for (const SimLogEntry &entry : k.receivedLog()) {
+            if (entry.report[1] == CMD_LIGHT_STREAM)
+                times.push_back(entry.milliseconds);
+        }
+    });
+    QCOMPARE(int(times.size()), batches * batch);
+    // The keyboard takes one report a millisecond: a batch spreads over at least that many
+    // milliseconds (the median batch, as the simulator may take a report late).
+    std::vector<int64_t> spans;
+    for (int round = 0; round < batches; ++round)
+        spans.push_back(times[(round + 1) * batch - 1] - times[round * batch]);
+    std::sort(spans.begin(), spans.end());
+    QVERIFY2(spans[batches / 2] >= batch - 1, qPrintable(QString("median batch %1 ms").arg(spans[batches / 2])));
+    // A wake-up for each pacing tick, each held frame and each read turn would cost two to three
+    // switches a report.
+    QVERIFY2(switches <= batches * batch * 3 / 2,
+             qPrintable(QString("%1 switches for %2 reports").arg(switches).arg(batches * batch)));
 }
 
 QTEST_GUILESS_MAIN(TestMainHidInterFace)

@@ -8,7 +8,6 @@
 #include "ui/mainwidget/devicePage/devices/HotPlugGate.h"
 
 #include <QDebug>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -134,6 +133,9 @@ void FirmwareUpgradeDriver::onStartHidUpgrade(QString strHidPath, QString strSN,
     const FirmwareImageRow *row = ModelCatalog::findFirmwareImage(strHidName.toStdString());
     if (!row)
         return;
+    // A start during the pause before a ".ufw" attempt: that attempt is on its way.
+    if (m_ufwPausing)
+        return;
     if (m_attemptRunning) {
         // An attempt started from a window closed since still runs: one flash at a time.
         if (m_upgradeDialog)
@@ -144,8 +146,12 @@ void FirmwareUpgradeDriver::onStartHidUpgrade(QString strHidPath, QString strSN,
     if (row->kind == FirmwareImageKind::ImageUfw) {
         m_binPending = false;
         m_bootloaderDeadline->stop();
-        QThread::msleep(static_cast<unsigned long>(m_timings.ufwPauseMs));
-        queryUfwUpgradeDrive(strHidName, hidUsbOrDongle != 0);
+        // The pause passes with the window answering.
+        m_ufwPausing = true;
+        QTimer::singleShot(m_timings.ufwPauseMs, Qt::PreciseTimer, this, [this, strHidName, hidUsbOrDongle] {
+            m_ufwPausing = false;
+            queryUfwUpgradeDrive(strHidName, hidUsbOrDongle != 0);
+        });
         return;
     }
     m_upgradeHidName = strHidName;

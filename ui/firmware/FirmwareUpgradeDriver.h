@@ -109,6 +109,8 @@ private:
     // A ".bin" upgrade waits for its bootloader or runs; arrivals mean nothing otherwise.
     bool m_binPending = false;
     bool m_attemptRunning = false;
+    // A ".ufw" start waits before it asks the library for the device.
+    bool m_ufwPausing = false;
     bool m_deadlinePassed = false;
     // Bootloaders of this upgrade that identified as another model.
     QSet<QString> m_refusedPaths;

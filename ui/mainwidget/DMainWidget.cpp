@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/devices/DeviceSdkStartup.h"
 #include "ui/mainwidget/devicePage/devices/HotPlugGate.h"
+#include "ui/mainwidget/devicePage/devices/HotPlugSettleQueue.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
@@ -34,7 +35,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
@@ -46,6 +46,7 @@ using FormParts::pictureSheet;
 
 namespace {
 const char *const defaultConfigPath = ":/images/configDir/VorlanDefaultConfig.ini";
+constexpr int kHotPlugSettleMs = 300;
 
 void applyUseLocalFontSetting()
 {
@@ -152,6 +153,9 @@ DMainWidget::~DMainWidget()
 
 void DMainWidget::registerDeviceNotify()
 {
+    // The device needs a moment before the SDK can describe it.
+    m_hotPlugQueue = new HotPlugSettleQueue(
+        kHotPlugSettleMs, [this](const HotPlugChange &change) { onHotPlugSettled(change); }, this);
     m_deviceNotifier = new DeviceNotifier(QString::fromStdString(SimSocketName::simulatorFolder()), this);
     if (!m_deviceNotifier->isUdevActive())
         qDebug() << "Register device notify failed, GetLastError:" << errno;
@@ -177,15 +181,19 @@ void DMainWidget::initDeviceSdk()
 void DMainWidget::onDeviceChange(const QString &path, bool arrival)
 {
     const HotPlugDecision decision = HotPlugGate::decide(m_supportInfoList, path, arrival);
-    if (decision.emitSignal) {
-        // The device needs a moment before the SDK can describe it.
-        QThread::msleep(300);
-        if (arrival)
-            emit sigHidDeviceConnectChanging_Into(path);
+    if (decision.emitSignal || decision.scheduleUpgrade)
+        m_hotPlugQueue->add({path, arrival, decision.emitSignal, decision.scheduleUpgrade});
+}
+
+void DMainWidget::onHotPlugSettled(const HotPlugChange &change)
+{
+    if (change.emitSignal) {
+        if (change.arrival)
+            emit sigHidDeviceConnectChanging_Into(change.path);
         else
-            emit sigHidDeviceConnectChanging_Remove(path);
+            emit sigHidDeviceConnectChanging_Remove(change.path);
     }
-    if (decision.scheduleUpgrade)
+    if (change.scheduleUpgrade)
         QTimer::singleShot(m_firmwareDriver ? m_firmwareDriver->timings().bootloaderSettleMs : 600, this,
                            &DMainWidget::ontheHidIntoFirmwareUpgrade);
 }

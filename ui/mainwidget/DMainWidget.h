@@ -14,6 +14,8 @@ class DDevicePage;
 class DeviceNotifier;
 class DeviceSdkStartup;
 class FirmwareUpgradeDriver;
+class HotPlugSettleQueue;
+struct HotPlugChange;
 class DMacroPage;
 class QAction;
 class QMenu;
@@ -88,6 +90,7 @@ private:
     void initWidgets();
     // In place of the native device-change message: one arrival or removal of a HID device.
     void onDeviceChange(const QString &path, bool arrival);
+    void onHotPlugSettled(const HotPlugChange &change);
     void createTrayIcon();
     void retranslateTrayActions();
     void placeDeviceListHandle();
@@ -106,6 +109,7 @@ private:
     const QList<SupportInfoStu> *m_supportInfoList = nullptr;
     std::unique_ptr<DeviceSdkStartup> m_sdkStartup;
     DeviceNotifier *m_deviceNotifier = nullptr;
+    HotPlugSettleQueue *m_hotPlugQueue = nullptr;
 
     // Frame handling.
     QPoint m_dragAnchor;

@@ -143,6 +143,7 @@ private slots:
     void drivenProbe_data();
     void drivenProbe();
     void closingDuringAttemptDropsReports();
+    void ufwPauseKeepsTheWindowAnswering();
     void binAttemptsAgainstSimulator_data();
     void binAttemptsAgainstSimulator();
     void stuckBootloaderOfAnotherModelIsSkipped();
@@ -327,6 +328,31 @@ void TestFirmwareUpgradeDriver::closingDuringAttemptDropsReports()
     QVERIFY(driver->checkUpgradeDeviceList(true));
     QVERIFY(driver->upgradeDialog());
     QVERIFY(driver->upgradeDialog() != dialog.data());
+}
+
+void TestFirmwareUpgradeDriver::ufwPauseKeepsTheWindowAnswering()
+{
+    FakeLibrary::reset('E', -5, 0);
+    m_timings.ufwPauseMs = 400;
+    m_devices.remove("p1");
+    auto driver = makeDriver();
+    QVERIFY(driver->checkUpgradeDeviceList(true));
+    DUpdateFirmwareDia *dialog = driver->upgradeDialog();
+    // Events are handled during the pause, before the library is asked for the device.
+    int queriesWhenAnswered = -1;
+    QTimer::singleShot(50, this, [&] { queriesWhenAnswered = FakeLibrary::queries.load(); });
+    QElapsedTimer clock;
+    clock.start();
+    dialog->rows().first()->findChild<QPushButton *>("pushButton_Update")->click();
+    QCOMPARE(FakeLibrary::queries.load(), 0);
+    // A second start during the pause flashes nothing more.
+    driver->onStartHidUpgrade("p2", "", "Quartz68HE", 0);
+
+    QTRY_COMPARE(dialog->notice()->text(), QObject::tr("Update successful"));
+    QCOMPARE(queriesWhenAnswered, 0);
+    QVERIFY(clock.elapsed() >= m_timings.ufwPauseMs);
+    QTest::qWait(m_timings.ufwPauseMs + 200);
+    QCOMPARE(FakeLibrary::upgrades.load(), 1);
 }
 
 QPair<int, int> TestFirmwareUpgradeDriver::runBinUpgrade(FirmwareUpgradeDriver *driver, const QString &path)

@@ -21,6 +21,7 @@
 #include "widgets/BatteryItem.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DToolTipExplain.h"
+#include "widgets/OnScreenTimer.h"
 #include "widgets/TextMoveWidget.h"
 #include "widgets/ThemeColorText.h"
 #include "widgets/dragShowArea.h"
@@ -123,9 +124,9 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_ui->label_Charging->hide();
     m_batteryAnimationLevel = 0;
-    m_batteryTimer = new QTimer(this);
-    m_batteryTimer->setInterval(50);
-    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    // The charging animation pauses while the window is hidden or minimized.
+    m_batteryTimer = new OnScreenTimer(50, this, this);
+    connect(m_batteryTimer, &OnScreenTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);

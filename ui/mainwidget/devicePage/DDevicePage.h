@@ -33,6 +33,7 @@ class hidDeviceJoinFrame;
 class keyboardButCustom;
 class lightDealMain;
 class MagneticCommands;
+class OnScreenTimer;
 class ProfileDialogProvider;
 class ProfileOperations;
 class SleepTimeSettings;
@@ -259,7 +260,7 @@ private:
     bool m_lightEditTest = false;
     int m_customLightSlot = -1;
     QButtonGroup *m_tabButtonGroup = nullptr;
-    QTimer *m_batteryTimer = nullptr;
+    OnScreenTimer *m_batteryTimer = nullptr;
     int m_batteryAnimationLevel = 0;
 
     int m_currentPageIndex = -1;

@@ -173,9 +173,10 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &)
 void DDevicePage::on_pushButton_Reset_clicked()
 {
     syncProfileTools();
-    m_profileOperations->resetWithQuestion();
-    if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType)
-        m_triggerPage->loadInitData();
+    m_profileOperations->resetWithQuestion([this] {
+        if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType)
+            m_triggerPage->loadInitData();
+    });
 }
 
 void DDevicePage::onResetoreCurrentProfile()

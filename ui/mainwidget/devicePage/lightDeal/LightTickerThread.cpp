@@ -11,22 +11,56 @@ LightTickerThread::LightTickerThread(QObject *parent)
 
 void LightTickerThread::setRuning(bool on)
 {
-    m_running.store(on);
+    {
+        // Under the sleep lock, so a loop between its flag check and its wait cannot miss the drop.
+        std::lock_guard<std::mutex> lock(m_sleepMutex);
+        m_running.store(on);
+    }
     if (on)
         m_tickQueued.store(false);
+    else
+        m_sleepEnd.notify_all();
 }
 
 void LightTickerThread::stopAndWait()
 {
-    m_running.store(false);
+    setRuning(false);
     quit();
     wait();
+    std::lock_guard<std::mutex> lock(m_sleepMutex);
 }
 
 bool LightTickerThread::claimTick()
 {
     bool expected = false;
     return m_tickQueued.compare_exchange_strong(expected, true);
+}
+
+bool LightTickerThread::sleepUntil(SteadyTime deadline)
+{
+    std::unique_lock<std::mutex> lock(m_sleepMutex);
+    m_sleepEnd.wait_until(lock, deadline, [this] { return !m_running.load(); });
+    return m_running.load();
+}
+
+void LightTickerThread::runFixedPeriod(std::chrono::milliseconds period)
+{
+    SteadyTime next = std::chrono::steady_clock::now() + period;
+    while (sleepUntil(next)) {
+        if (claimTick())
+            emitTick();
+        next += period;
+        // After a stall (a suspended machine) the grid starts again instead of catching up.
+        const SteadyTime now = std::chrono::steady_clock::now();
+        if (next < now)
+            next = now + period;
+    }
+    finishRun();
+}
+
+void LightTickerThread::finishRun()
+{
+    std::lock_guard<std::mutex> lock(m_sleepMutex);
 }
 
 LightPeriodTicker::LightPeriodTicker(int64_t clockModulus, int initialPeriod, QObject *parent)
@@ -48,19 +82,19 @@ void LightPeriodTicker::setTickPeriod(int ms)
     m_period.store(LightTickRule::clampPeriod(ms));
 }
 
-void LightPeriodTicker::runPolling()
+void LightPeriodTicker::runPeriodic()
 {
     while (runFlag()) {
-        msleep(1);
         int64_t mark = m_mark.load();
         const bool due = LightTickRule::shouldTick(m_clock(), m_modulus, m_period.load(), mark);
         m_mark.store(mark);
         if (due && claimTick())
             emitTick();
-        // The 1 ms polls only matter near the next tick; sleeping through the rest of the period
-        // keeps the ticks where they were and spares most wake-ups.
-        const int64_t idle = LightTickRule::idleBeforeDue(m_clock(), m_modulus, m_period.load(), mark);
-        if (idle > 0 && runFlag())
-            msleep(static_cast<unsigned long>(idle));
+        // One wake-up per tick: sleep until the next one is due. A period shortened meanwhile
+        // takes effect from the next tick.
+        const int64_t wait =
+            std::max<int64_t>(LightTickRule::untilDue(m_clock(), m_modulus, m_period.load(), m_mark.load()), 1);
+        sleepUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(wait));
     }
+    finishRun();
 }

@@ -3,38 +3,54 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
-// What the four light tickers share: the run flag, and the hold that keeps a ticker from queueing
-// a tick while the previous one has not been handled, so a busy GUI thread finds one tick waiting
-// instead of hundreds. The engine acknowledges each tick in its slot.
+// What the four light tickers share: the run flag, a sleep until a deadline that a dropped run flag
+// ends at once, and the hold that keeps a ticker from queueing a tick while the previous one has
+// not been handled, so a busy GUI thread finds one tick waiting instead of hundreds. The engine
+// acknowledges each tick in its slot.
 class LightTickerThread : public QThread
 {
     Q_OBJECT
 
 public:
     using Clock = std::function<int64_t()>;
+    using SteadyTime = std::chrono::steady_clock::time_point;
 
     explicit LightTickerThread(QObject *parent = nullptr);
 
     void setRuning(bool on);
     bool isRuning() const { return m_running.load(); }
     void acknowledgeTick() { m_tickQueued.store(false); }
-    // Ends the loop and waits for it (at most one sleep).
+    // Ends the loop at once and waits for it.
     void stopAndWait();
 
 protected:
     bool runFlag() const { return m_running.load(); }
     // True when the caller may emit: no tick of this ticker is still waiting.
     bool claimTick();
+    // Sleeps until the deadline or until the run flag drops; returns the run flag.
+    bool sleepUntil(SteadyTime deadline);
+    // Emits every period on a fixed grid from the start until the run flag drops.
+    void runFixedPeriod(std::chrono::milliseconds period);
+    virtual void emitTick() = 0;
+    // The last step of every run(): QThread::wait synchronises inside Qt, where thread checkers do
+    // not see it, so the end of the loop is also published under our own lock.
+    void finishRun();
 
 private:
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_tickQueued{false};
+    std::mutex m_sleepMutex;
+    std::condition_variable m_sleepEnd;
 };
 
-// A ticker whose period follows the effect speed: polls the truncated clock every millisecond.
+// A ticker whose period follows the effect speed: ticks on the truncated clock when a period has
+// passed since the last tick mark, sleeping until then.
 class LightPeriodTicker : public LightTickerThread
 {
     Q_OBJECT
@@ -48,9 +64,8 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
 protected:
-    // Runs the polling loop and calls emitTick for each due tick.
-    void runPolling();
-    virtual void emitTick() = 0;
+    // Runs the tick loop and calls emitTick for each due tick.
+    void runPeriodic();
 
 private:
     const int64_t m_modulus;

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadUI.h"
+#include "widgets/OnScreenTimer.h"
 #include "widgets/keyboardButCustom.h"
 #include "widgets/sideLightButtonCustom.h"
 
@@ -404,10 +405,21 @@ void lightDealMain::sendCustomLightReports()
     }
 }
 
+bool lightDealMain::isPictureHidden() const
+{
+    for (const auto &row : m_keyCaps) {
+        for (const QPointer<keyboardButCustom> &cap : row) {
+            if (cap)
+                return OnScreenTimer::isOutOfSight(cap);
+        }
+    }
+    return false;
+}
+
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     m_uiTicker->acknowledgeTick();
-    if (!m_keyTickerOn || !m_previewEnabled)
+    if (!m_keyTickerOn || !m_previewEnabled || isPictureHidden())
         return;
     for (int row = 0; row < kLightKeyRows; ++row) {
         for (int column = 0; column < kLightKeyColumns; ++column) {
@@ -422,7 +434,7 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
-    if (!m_sideTickerOn || !m_hasSideLight || !m_previewEnabled)
+    if (!m_sideTickerOn || !m_hasSideLight || !m_previewEnabled || isPictureHidden())
         return;
     const int segments = std::min(m_sideLeds.size(), kLightSideCells);
     for (int i = 0; i < segments; ++i) {
@@ -707,7 +719,9 @@ void lightDealMain::onSendCaptureAudioData(const QByteArray &pcm)
     if (m_audioBuffer.size() <= kAnalysisBytes)
         return;
     if (m_musicBlockCounter == 0) {
-        m_analyser->calculate(m_audioBuffer.left(kAnalysisBytes), m_audioFormat);
+        // The newest sound: the buffer holds up to about 190 ms by now, and its oldest part is
+        // stale by the time the frame shows it.
+        m_analyser->calculate(m_audioBuffer.right(kAnalysisBytes), m_audioFormat);
         m_audioBuffer.clear();
         if (MusicPathTrace::enabled())
             m_musicTrace.analysed();

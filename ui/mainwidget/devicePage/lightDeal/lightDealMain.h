@@ -113,6 +113,8 @@ private:
     static void keyboardFrameCallback(const LightCellStu *cells, int count);
     static void sideFrameCallback(const LightCellStu *cells, int count);
 
+    // The picture's window is hidden or minimized: the preview is not painted, the stream goes on.
+    bool isPictureHidden() const;
     void startTickers();
     void stopTickers();
     void deriveKeyboardValues();

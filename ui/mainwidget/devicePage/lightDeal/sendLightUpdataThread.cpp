@@ -7,9 +7,10 @@ sendLightUpdataThread::sendLightUpdataThread(QObject *parent)
 
 void sendLightUpdataThread::run()
 {
-    while (runFlag()) {
-        msleep(periodMs);
-        if (runFlag() && claimTick())
-            emit sigDviceUpdateAllKeyColorSendKeyboardHid();
-    }
+    runFixedPeriod(std::chrono::milliseconds(periodMs));
+}
+
+void sendLightUpdataThread::emitTick()
+{
+    emit sigDviceUpdateAllKeyColorSendKeyboardHid();
 }

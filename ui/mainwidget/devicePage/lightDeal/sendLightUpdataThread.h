@@ -17,4 +17,5 @@ signals:
 
 protected:
     void run() override;
+    void emitTick() override;
 };

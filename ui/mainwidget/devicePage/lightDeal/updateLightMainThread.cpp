@@ -9,7 +9,7 @@ updateLightMainThread::updateLightMainThread(QObject *parent)
 
 void updateLightMainThread::run()
 {
-    runPolling();
+    runPeriodic();
 }
 
 void updateLightMainThread::emitTick()

@@ -9,7 +9,7 @@ updateLightMainThreadSide::updateLightMainThreadSide(QObject *parent)
 
 void updateLightMainThreadSide::run()
 {
-    runPolling();
+    runPeriodic();
 }
 
 void updateLightMainThreadSide::emitTick()

@@ -7,9 +7,10 @@ updateLightMainThreadUI::updateLightMainThreadUI(QObject *parent)
 
 void updateLightMainThreadUI::run()
 {
-    while (runFlag()) {
-        msleep(periodMs);
-        if (runFlag() && claimTick())
-            emit sigDviceUpdateAllKeyColorUI();
-    }
+    runFixedPeriod(std::chrono::milliseconds(periodMs));
+}
+
+void updateLightMainThreadUI::emitTick()
+{
+    emit sigDviceUpdateAllKeyColorUI();
 }

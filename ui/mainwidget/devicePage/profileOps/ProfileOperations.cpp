@@ -10,12 +10,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
+#include <QTimer>
 
 namespace {
 
 // The keyboard needs this long to restore its trigger settings before the reset report.
-constexpr unsigned long kRestoreSettleMs = 250;
+constexpr int kRestoreSettleMs = 250;
 
 ProfileNodeList listProfiles(const QByteArray &path)
 {
@@ -240,22 +240,40 @@ void ProfileOperations::switchProfile(int index)
     loadCurrentProfile();
 }
 
-void ProfileOperations::resetWithQuestion()
+void ProfileOperations::resetWithQuestion(const std::function<void()> &afterwards)
 {
-    if (!hasProfileFile())
-        return;
+    const auto finish = [afterwards] {
+        if (afterwards)
+            afterwards();
+    };
+    // A reset waiting for the keyboard finishes first.
+    if (!hasProfileFile() || m_resetSettling)
+        return finish();
     const int answer =
         m_dialogs->question(m_dialogParent, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?"),
                             QObject::tr("Yes"), QObject::tr("No"));
     if (answer == 1)
-        return;
+        return finish();
     qDebug().noquote() << "Reset the current hid [Start]";
-    if (m_magnetic) {
-        m_magnetic->restoreDefaults();
-        QThread::msleep(kRestoreSettleMs);
+    if (!m_magnetic) {
+        restoreCurrentProfile();
+        qDebug().noquote() << "Reset the current hid [End]";
+        return finish();
     }
-    restoreCurrentProfile();
-    qDebug().noquote() << "Reset the current hid [End]";
+    m_magnetic->restoreDefaults();
+    // The window keeps answering while the keyboard settles; the profile asked for is the one reset.
+    m_resetSettling = true;
+    const QByteArray path = m_profileXmlPath;
+    const int index = m_profileIndex;
+    QTimer::singleShot(kRestoreSettleMs, Qt::PreciseTimer, this, [this, path, index, finish] {
+        m_resetSettling = false;
+        if (path == m_profileXmlPath && index == m_profileIndex)
+            restoreCurrentProfile();
+        else
+            qDebug().noquote() << "Reset the current hid [Profile changed meanwhile]:" << index;
+        qDebug().noquote() << "Reset the current hid [End]";
+        finish();
+    });
 }
 
 void ProfileOperations::restoreCurrentProfile()

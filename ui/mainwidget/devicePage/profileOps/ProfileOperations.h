@@ -45,8 +45,9 @@ public:
     // False (with a toast) for an empty name.
     bool renameProfile(const QString &name);
     void switchProfile(int index);
-    // Asks first; "No" changes nothing.
-    void resetWithQuestion();
+    // Asks first; "No" changes nothing. On magnetic keyboards the profile is restored once the
+    // keyboard has settled, after the call returns; afterwards runs when the reset is over.
+    void resetWithQuestion(const std::function<void()> &afterwards = {});
     void restoreCurrentProfile();
 
 signals:
@@ -72,4 +73,5 @@ private:
     QPointer<MagneticCommands> m_magnetic;
     std::function<void(const QByteArray &, int)> m_defaultsWriter;
     std::function<void()> m_loader;
+    bool m_resetSettling = false;
 };

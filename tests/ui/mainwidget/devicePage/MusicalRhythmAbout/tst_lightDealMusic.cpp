@@ -121,6 +121,32 @@ private slots:
                  3);
     }
 
+    void analysisTakesTheNewestSound()
+    {
+        Engine e;
+        QSignalSpy analyses(e.analyser(), &SpectrumAnalyser::spectrumChanged);
+        e.engine.setKeyboardColorInfoDataStuHaveChanged(keyboardRecord(100));
+        // The first analysis comes with packet 10, the second with packet 29: silence up to packet
+        // 19, then a tone, so only the newest 16,384 bytes of the second analysis carry the tone.
+        const int packetBytes = 1764;
+        const QByteArray tone = tonePcm(binFrequency(45), 0.5, 10 * packetBytes / 4);
+        for (int packet = 1; packet <= 29; ++packet) {
+            if (packet <= 19)
+                e.engine.onSendCaptureAudioData(QByteArray(packetBytes, '\0'));
+            else
+                e.engine.onSendCaptureAudioData(tone.mid((packet - 20) * packetBytes, packetBytes));
+            if (packet == 10)
+                QTRY_COMPARE_WITH_TIMEOUT(analyses.count(), 1, 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(analyses.count(), 2, 10000);
+        double toneAmplitude = 0.0;
+        for (const FrequencyElement &element : analyses.at(1).at(0).value<FrequencySpectrum>()) {
+            if (std::abs(element.frequency - binFrequency(45)) < 1.0)
+                toneAmplitude = element.amplitude;
+        }
+        QVERIFY2(toneAmplitude > 0.1, qPrintable(QString::number(toneAmplitude)));
+    }
+
     void switchingFollowsTheRecords()
     {
         Engine e;

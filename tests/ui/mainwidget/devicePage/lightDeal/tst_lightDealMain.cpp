@@ -64,6 +64,8 @@ private slots:
     void refusalLogsTheLine();
     void goneDeviceSendsNothing();
     void tickersPaintTheCapsAndRestart();
+    void hiddenPictureIsNotPaintedButStreamGoesOn_data();
+    void hiddenPictureIsNotPaintedButStreamGoesOn();
     void sideLightTouchesAtMostSixtySegments();
 
 private:
@@ -273,6 +275,40 @@ void TestLightDealMain::tickersPaintTheCapsAndRestart()
     // Destroying a running engine stops and joins its threads.
     m_engine->setLightSynchronous(true);
     m_engine.reset();
+}
+
+void TestLightDealMain::hiddenPictureIsNotPaintedButStreamGoesOn_data()
+{
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("hidden to the tray") << false;
+    QTest::newRow("minimized") << true;
+}
+
+void TestLightDealMain::hiddenPictureIsNotPaintedButStreamGoesOn()
+{
+    QFETCH(bool, minimized);
+    openDevice("Aster104", false);
+    m_picture->show();
+    m_engine->setKeyboardColorInfoDataStu(lightRecord(0, 0, 255, 0, 0, 6));
+    m_engine->setLightPreviewEnabled(true);
+    m_engine->setLightTickerRuning(true);
+    m_engine->setLightSynchronous(true);
+    keyboardButCustom *cap = m_caps[2][5];
+    QTRY_COMPARE_WITH_TIMEOUT(cap->getLightColor(), QColor(255, 0, 0, 180), 5000);
+
+    if (minimized)
+        m_picture->showMinimized();
+    else
+        m_picture->hide();
+    m_engine->setKeyboardColorInfoDataStuHaveChanged(lightRecord(0, 0, 0, 0, 255, 6));
+    // The keyboard gets the new colour while the picture keeps the old one.
+    const int streamed = reportsOf(CMD_LIGHT_STREAM).size();
+    QTRY_VERIFY_WITH_TIMEOUT(reportsOf(CMD_LIGHT_STREAM).size() >= streamed + 20, 10000);
+    QCOMPARE(m_engine->keyColor(2, 5), QColor(0, 0, 255, 180));
+    QCOMPARE(cap->getLightColor(), QColor(255, 0, 0, 180));
+
+    m_picture->showNormal();
+    QTRY_COMPARE_WITH_TIMEOUT(cap->getLightColor(), QColor(0, 0, 255, 180), 5000);
 }
 
 void TestLightDealMain::sideLightTouchesAtMostSixtySegments()

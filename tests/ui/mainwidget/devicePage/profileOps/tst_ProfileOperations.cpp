@@ -452,9 +452,21 @@ void tst_ProfileOperations::resetOnMagneticKeyboardRestoresDefaultsFirst()
     attachMagneticKeyboard(operations, magnetic, device, path, 2);
     QSignalSpy notices(&operations, &ProfileOperations::sigNotice);
     m_dialogs.answer = 0;
+    // The keyboard's settling time passes with the event loop running, and the reset is still
+    // over only after it.
+    bool answeredMeanwhile = false;
+    QTimer::singleShot(20, &operations, [&] { answeredMeanwhile = notices.isEmpty(); });
+    int finished = 0;
 
-    operations.resetWithQuestion();
+    operations.resetWithQuestion([&] { ++finished; });
+    QVERIFY(notices.isEmpty());
+    QCOMPARE(finished, 0);
+    // A second reset asked for meanwhile waits for nothing and resets nothing twice.
+    operations.resetWithQuestion([&] { ++finished; });
+    QCOMPARE(finished, 1);
 
+    QTRY_COMPARE_WITH_TIMEOUT(finished, 2, kWait);
+    QVERIFY(answeredMeanwhile);
     QCOMPARE(noticeText(notices), QStringLiteral("Operate successful"));
     QCOMPARE(operations.currentProfileName(), std::optional<QString>(QStringLiteral("Mine")));
     QCOMPARE(indices(path), (QList<int>{1, 2}));
