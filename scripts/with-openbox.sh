@@ -6,23 +6,35 @@ if [[ -z "${DISPLAY:-}" ]]; then
     echo "with-openbox.sh: no DISPLAY" >&2
     exit 1
 fi
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
+openbox_log=$(mktemp "${TMPDIR:-/tmp}/openbox.XXXXXX")
+wm_pid=""
 stop_wm() {
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
+    if [[ -n "$wm_pid" ]]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+    fi
+    rm -f "$openbox_log"
 }
 trap stop_wm EXIT
-for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        break
-    fi
-    if ! kill -0 "$wm_pid" 2>/dev/null; then
-        echo "with-openbox.sh: openbox did not start" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+# Starts openbox and waits until it manages the screen; false when openbox ends first.
+start_wm() {
+    openbox --sm-disable >"$openbox_log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            return 0
+        fi
+        kill -0 "$wm_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 0
+}
+# A start on a machine under load now and then fails to reach the display: try once more.
+if ! start_wm && ! start_wm; then
+    echo "with-openbox.sh: openbox did not start:" >&2
+    cat "$openbox_log" >&2
+    exit 1
+fi
 status=0
 "$@" || status=$?
 exit $status

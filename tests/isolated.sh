@@ -36,20 +36,40 @@ if [[ "$mode" != openbox && "$mode" != bare ]]; then
     echo "isolated.sh: VORLAN_TEST_DISPLAY must be openbox or bare, not '$mode'" >&2
     exit 1
 fi
-# Xvfb picks a free display number and writes it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s "$tmp/display" ]] && break
-    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "isolated.sh: Xvfb did not start:" >&2
-        cat "$tmp/xvfb.log" >&2
-        exit 1
+# Xvfb picks a free display number and writes it once it accepts connections. Servers starting
+# side by side now and then lose a display number to each other: such a start is tried again.
+start_xvfb() {
+    rm -f "$tmp/display"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        if [[ -s "$tmp/display" ]]; then
+            # The server answers on the display it named.
+            for _ in $(seq 100); do
+                env -u XAUTHORITY DISPLAY=":$(head -n 1 "$tmp/display")" xdpyinfo >/dev/null 2>&1 && return 0
+                kill -0 "$xvfb_pid" 2>/dev/null || break
+                sleep 0.05
+            done
+            break
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+    return 1
+}
+started=0
+for _ in 1 2 3; do
+    if start_xvfb; then
+        started=1
+        break
     fi
-    sleep 0.05
 done
-if [[ ! -s "$tmp/display" ]]; then
-    echo "isolated.sh: Xvfb gave no display within 10 s" >&2
+if [[ $started == 0 ]]; then
+    echo "isolated.sh: no X server of its own:" >&2
+    cat "$tmp/xvfb.log" >&2
     exit 1
 fi
 export DISPLAY=":$(head -n 1 "$tmp/display")"
