@@ -133,6 +133,12 @@ void DUpdateFirmwareDia::setUpgradeFirmwareFailed()
     emit sigUpgradeFirmwareFailed();
 }
 
+void DUpdateFirmwareDia::showCurrentVersion(const QString &version)
+{
+    if (m_currentRow)
+        m_currentRow->setCurrentVersion(version);
+}
+
 void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
 {
     if (m_currentRow)

@@ -94,6 +94,16 @@ void UpdateFirmwareInfoItem::setUpgradeSuc()
     m_upgrading = false;
 }
 
+void UpdateFirmwareInfoItem::setCurrentVersion(const QString &version)
+{
+    ui->label_OldVer->setText(version);
+}
+
+QString UpdateFirmwareInfoItem::currentVersion() const
+{
+    return ui->label_OldVer->text();
+}
+
 void UpdateFirmwareInfoItem::setUpgradeFailed()
 {
     ui->stackedWidget->setCurrentIndex(0);

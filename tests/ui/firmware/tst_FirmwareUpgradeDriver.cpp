@@ -292,6 +292,15 @@ void TestFirmwareUpgradeDriver::drivenProbe()
 
     qInstallMessageHandler(collectLog);
     dialog->rows().first()->findChild<QPushButton *>("pushButton_Update")->click();
+    if (success) {
+        // Flashed, but complete only once the keyboard is listed back with the new version.
+        QTRY_COMPARE(shown.value(shown.size() - 1), 100);
+        QTest::qWait(3 * m_timings.returnPollMs);
+        QVERIFY(dialog->notice()->text().isEmpty());
+        QCOMPARE(dialog->rows().first()->currentVersion(), QString("V100"));
+        m_devices.insert("p2", device("p2", "Quartz68HE", "V105"));
+        QTRY_COMPARE(dialog->rows().first()->currentVersion(), QString("V105"));
+    }
     const QString result = success ? QObject::tr("Update successful") : QObject::tr("Update failed");
     QTRY_COMPARE(dialog->notice()->text(), result);
     qInstallMessageHandler(nullptr);
@@ -335,8 +344,17 @@ QPair<int, int> TestFirmwareUpgradeDriver::runBinUpgrade(FirmwareUpgradeDriver *
     QSignalSpy successes(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     QStringList seen = bootloaderPaths();
+    const QStringList listedPaths = m_devices.keys();
     QTimer arrivals;
     connect(&arrivals, &QTimer::timeout, this, [&] {
+        // The device list as the device page keeps it: a keyboard away is not listed.
+        for (const QString &listed : listedPaths) {
+            const hidStructInfoAll record = listedRecord(listed);
+            if (record.hidPath[0] != '\0')
+                m_devices.insert(listed, record);
+            else
+                m_devices.remove(listed);
+        }
         const QStringList now = bootloaderPaths();
         for (const QString &bootloader : now) {
             if (!seen.contains(bootloader))
