@@ -34,7 +34,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->frame_26->setStyleSheet(
         QString::fromUtf8(
             "QFrame#frame_26{background-color: rgb(%1); border: 1px solid rgb(%4); border-bottom: 2px solid rgb(%2);}\n"
-            "QLabel#label_10{color: rgb(%3); font: 75 12pt \"微软雅黑\";}")
+            "QLabel#label_10{color: rgb(%3); font: normal 12pt \"微软雅黑\";}")
             .arg(theme.SettingsBgColor, theme.SettingsBorderColor, theme.TextDefaultColor, theme.TextCheckedColor));
     ui->frame_2->setStyleSheet(QString("QFrame#frame_2{border: 1px solid rgb(%2); border-top: 2px solid rgb(%1);}")
                                    .arg(theme.SettingsBorderColor, theme.TextCheckedColor));
