@@ -4,6 +4,7 @@
 #include "device/HidCmdReport.h"
 #include "resources/VorlanResources.h"
 #include "sdk/hid/VorlanHidSdk.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/support/SimServerFixture.h"
 #include "tests/ui/firmware/FirmwareFixtures.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -142,6 +144,7 @@ private slots:
     void manualCheckOpensAtOnceWithoutOverlay();
     void drivenProbe_data();
     void drivenProbe();
+    void flashedKeyboardNotBackFailsAndIsLogged();
     void closingDuringAttemptDropsReports();
     void binAttemptsAgainstSimulator_data();
     void binAttemptsAgainstSimulator();
@@ -312,6 +315,26 @@ void TestFirmwareUpgradeDriver::drivenProbe()
         QCOMPARE(driver->ufwDriveLetter(), QString("E:"));
         QCOMPARE(shown, QList<int>({0, 40, 100}));
     }
+}
+
+void TestFirmwareUpgradeDriver::flashedKeyboardNotBackFailsAndIsLogged()
+{
+    FakeLibrary::reset('E', -5, 0);
+    m_devices.remove("p1");
+    m_timings.returnWaitMs = 1000;
+    auto driver = makeDriver();
+    QVERIFY(driver->checkUpgradeDeviceList(true));
+    DUpdateFirmwareDia *dialog = driver->upgradeDialog();
+    UpdateFirmwareInfoItem *row = dialog->rows().first();
+    DailyLogCapture log;
+    // Flashed, but the keyboard stays listed with its old version.
+    row->findChild<QPushButton *>("pushButton_Update")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->notice()->text(), QObject::tr("Update failed"), 10000);
+    QCOMPARE(FakeLibrary::upgrades.load(), 1);
+    QCOMPARE(row->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
+    QCOMPARE(row->currentVersion(), QString("V100"));
+    QVERIFY2(log.messages().contains("Firmware upgrade: the keyboard is not back with version V105"),
+             qPrintable(log.text()));
 }
 
 void TestFirmwareUpgradeDriver::closingDuringAttemptDropsReports()
