@@ -13,7 +13,8 @@ QLabel *makeLabel(const QString &text, int points, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setFixedSize(230, 30);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color:rgb(245, 245, 245); font: 75 %1pt \"Microsoft YaHei\";").arg(points));
+    label->setStyleSheet(
+        QStringLiteral("color:rgb(245, 245, 245); font: normal %1pt \"Microsoft YaHei\";").arg(points));
     return label;
 }
 
@@ -58,7 +59,7 @@ void DCustomEventTipExplain::setTipInfo(const QString &keyName, const QString &t
 
 void DCustomEventTipExplain::setHighlight(bool on)
 {
-    const QString style = QStringLiteral("color:%1; font: 75 12pt \"Microsoft YaHei\";")
+    const QString style = QStringLiteral("color:%1; font: normal 12pt \"Microsoft YaHei\";")
                               .arg(on ? QStringLiteral("rgb(255, 143, 31)") : QStringLiteral("rgb(245, 245, 245)"));
     m_nameLabel->setStyleSheet(style);
     m_descriptionLabel->setStyleSheet(style);

@@ -8,7 +8,8 @@ DToolTipExplain::DToolTipExplain(QWidget *parent)
     , m_label(new QLabel(QStringLiteral("Tip"), this))
 {
     m_label->setMinimumHeight(40);
-    m_label->setStyleSheet(QStringLiteral("border:0px; color:rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";"));
+    m_label->setStyleSheet(
+        QStringLiteral("border:0px; color:rgb(245, 245, 245); font: normal 12pt \"Microsoft YaHei\";"));
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -15,13 +15,13 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int buttonType, QWidget *parent)
     : QToolButton(parent)
     , m_buttonType(buttonType)
     , m_selectedTextStyle(QStringLiteral(
-          "color:#FF3135; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid #FF3135; border-radius:3px;"))
+          "color:#FF3135; font: normal 7pt \"Microsoft YaHei\"; border-bottom: 1px solid #FF3135; border-radius:3px;"))
     , m_selectedTextStyleType1(QStringLiteral(
-          "color:#FF3135; font: 75 7pt \"Microsoft YaHei\"; border: 1px solid #FF3135; border-radius:3px;"))
+          "color:#FF3135; font: normal 7pt \"Microsoft YaHei\"; border: 1px solid #FF3135; border-radius:3px;"))
     , m_normalTextStyle(QStringLiteral(
-          "color:#c3c3c3; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+          "color:#c3c3c3; font: normal 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;"))
     , m_normalTextStyleType1(QStringLiteral(
-          "color:#f5f5f5; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+          "color:#f5f5f5; font: normal 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;"))
     , m_backgroundStyle(QStringLiteral("background-color:#4b4b4b;"))
     , m_backgroundStyleType1(QStringLiteral("background-color:#1e1e1e;"))
 {
@@ -105,14 +105,15 @@ void SoftKeyboardButCustom::setColors(const QString &textColor, const QString &s
 {
     m_selectedTextStyle =
         QStringLiteral(
-            "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); border-radius:3px;")
+            "color:rgb(%1); font: normal 7pt \"Microsoft YaHei\"; border-bottom: 1px solid rgb(%1); border-radius:3px;")
             .arg(selectedTextColor);
     m_selectedTextStyleType1 =
-        QStringLiteral("color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border: 1px solid rgb(%1); border-radius:3px;")
+        QStringLiteral(
+            "color:rgb(%1); font: normal 7pt \"Microsoft YaHei\"; border: 1px solid rgb(%1); border-radius:3px;")
             .arg(selectedTextColor);
     m_normalTextStyle =
         QStringLiteral(
-            "color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;")
+            "color:rgb(%1); font: normal 7pt \"Microsoft YaHei\"; border-bottom: 0px solid #7F8386; border-radius:3px;")
             .arg(textColor);
     m_normalTextStyleType1 = m_normalTextStyle;
     m_backgroundStyle = QStringLiteral("background-color:rgb(%1);").arg(keyColor);

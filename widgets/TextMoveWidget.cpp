@@ -34,7 +34,7 @@ void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
     QFont widgetFont(textFont);
     widgetFont.setPointSize(textFontSize);
     setFont(widgetFont);
-    m_label->setStyleSheet(QStringLiteral("font: 75 %1pt \"%2\";").arg(textFontSize).arg(textFont));
+    m_label->setStyleSheet(QStringLiteral("font: normal %1pt \"%2\";").arg(textFontSize).arg(textFont));
 }
 
 void TextMoveWidget::setStep(int step)

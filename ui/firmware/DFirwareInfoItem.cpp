@@ -8,7 +8,7 @@ DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     , ui(new Ui::DFirwareInfoItem)
 {
     ui->setupUi(this);
-    const QString labelStyle = QString::fromUtf8("color: rgb(180, 180, 180); font: 75 12pt \"微软雅黑\";");
+    const QString labelStyle = QString::fromUtf8("color: rgb(180, 180, 180); font: normal 12pt \"微软雅黑\";");
     ui->label_HidInfo->setStyleSheet(labelStyle);
     ui->label_DataTimeInfo->setStyleSheet(labelStyle);
     ui->frame->setStyleSheet("QFrame#frame{border: none; border-bottom: 1px solid rgb(50, 50, 50);}");

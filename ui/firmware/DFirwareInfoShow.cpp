@@ -7,6 +7,7 @@
 #include "ui/firmware/RowListLayout.h"
 #include "ui_DFirwareInfoShow.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 #include <list>
@@ -21,19 +22,22 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     , ui(new Ui::DFirwareInfoShow)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Frameless like the program's other dialogs: its own themed title row and close button;
+    // Escape closes it as any dialog.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QObject::tr("Firmware Info"));
     setFixedSize(350, 370);
-    ui->frame_26->hide();
+    ui->label_10->setText(windowTitle());
+    connect(ui->pushButton_Close, &QPushButton::clicked, this, &QDialog::reject);
 
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
     ui->frame_26->setStyleSheet(
         QString::fromUtf8(
-            "QFrame#frame_26{background-color: rgb(%1); border: none; border-bottom: 2px solid rgb(%2);}\n"
-            "QLabel#label_10{color: rgb(%3); font: 75 12pt \"微软雅黑\";}")
-            .arg(theme.SettingsBgColor, theme.SettingsBorderColor, theme.TextDefaultColor));
-    ui->frame_2->setStyleSheet(
-        QString("QFrame#frame_2{border: none; border-top: 2px solid rgb(%1);}").arg(theme.SettingsBorderColor));
+            "QFrame#frame_26{background-color: rgb(%1); border: 1px solid rgb(%4); border-bottom: 2px solid rgb(%2);}\n"
+            "QLabel#label_10{color: rgb(%3); font: normal 12pt \"微软雅黑\";}")
+            .arg(theme.SettingsBgColor, theme.SettingsBorderColor, theme.TextDefaultColor, theme.TextCheckedColor));
+    ui->frame_2->setStyleSheet(QString("QFrame#frame_2{border: 1px solid rgb(%2); border-top: 2px solid rgb(%1);}")
+                                   .arg(theme.SettingsBorderColor, theme.TextCheckedColor));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QString("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(theme.SettingsBgColor));
 

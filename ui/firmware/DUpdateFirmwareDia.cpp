@@ -54,7 +54,7 @@ void DUpdateFirmwareDia::applyTheme()
     ui->frame_Title->setStyleSheet(
         QString("QFrame#frame_Title{background-color: rgb(%1); border: none; border-bottom: 2px solid rgb(%2); "
                 "border-top-left-radius: 12px; border-top-right-radius: 12px;}\n"
-                "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}")
+                "QLabel#label_Title{color: rgb(%3); font: normal 13pt \"%4\";}")
             .arg(theme.UpgradeBgColor, theme.UpgradeBorderColor, theme.TextCheckedColor, theme.TextFont));
     ui->widget_4->setStyleSheet(
         QString("QScrollBar:vertical{background: transparent; width: 3px; margin: 3px 0px 3px 0px;}\n"
@@ -131,6 +131,12 @@ void DUpdateFirmwareDia::setUpgradeFirmwareSuc()
 void DUpdateFirmwareDia::setUpgradeFirmwareFailed()
 {
     emit sigUpgradeFirmwareFailed();
+}
+
+void DUpdateFirmwareDia::showCurrentVersion(const QString &version)
+{
+    if (m_currentRow)
+        m_currentRow->setCurrentVersion(version);
 }
 
 void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)

@@ -35,6 +35,8 @@ public:
     void setUpgradeProgress(int total, int current);
     void setUpgradeFirmwareSuc();
     void setUpgradeFirmwareFailed();
+    // The upgraded row's keyboard is listed with this version now. GUI thread.
+    void showCurrentVersion(const QString &version);
 
     QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }
     CbNotice *notice() const { return m_notice; }

@@ -98,4 +98,23 @@ QString jlErrorText(int code, bool upgradeCall)
     return QString("Error %1").arg(known ? code : -1);
 }
 
+QString returnedDevicePath(const QMap<QString, hidStructInfoAll> &devices, const hidStructInfoAll &upgraded,
+                           const QString &newVersion, const QStringList &pathsAtStart)
+{
+    const QString ownPath = QString::fromUtf8(deviceText(upgraded.hidPath));
+    const QByteArray version = newVersion.toLatin1();
+    const auto isBack = [&](const hidStructInfoAll &device) {
+        return compareText(deviceText(device.firmwareVersion), version) == 0;
+    };
+    if (devices.contains(ownPath) && isBack(devices.value(ownPath)))
+        return ownPath;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        const hidStructInfoAll &device = it.value();
+        if (!pathsAtStart.contains(it.key()) && deviceText(device.hidName) == deviceText(upgraded.hidName)
+            && device.usbOrDongle == upgraded.usbOrDongle && isBack(device))
+            return it.key();
+    }
+    return QString();
+}
+
 } // namespace FirmwareImageRules

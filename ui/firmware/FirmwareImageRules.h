@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 // The rules of the firmware image check and of the upgrade driver's log texts, without I/O.
 namespace FirmwareImageRules {
@@ -38,6 +40,12 @@ bool acceptsUfwIdentity(const QByteArray &product, const QByteArray &version, co
 
 // The version as the record's 64-byte field holds it: Latin-1, cut to 63 bytes, NUL-terminated.
 void storeNewVersion(hidStructInfoAll *device, const QString &version);
+
+// The listed device that is the upgraded keyboard back with the new version: its own path, or a
+// path of the same model and connection that was not listed when the upgrade started; empty while
+// it is not back.
+QString returnedDevicePath(const QMap<QString, hidStructInfoAll> &devices, const hidStructInfoAll &upgraded,
+                           const QString &newVersion, const QStringList &pathsAtStart);
 
 // "Error -N" for the codes the upgrade library names, "Error -1" for any other.
 QString jlErrorText(int code, bool upgradeCall);

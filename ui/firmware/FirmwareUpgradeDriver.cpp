@@ -28,10 +28,24 @@ FirmwareUpgradeDriver::FirmwareUpgradeDriver(QWidget *window, Sources sources, U
     , m_bootloaderCalls(bootloaderCalls)
     , m_timings(timings)
     , m_checker(ufwCalls, imageFolder)
+    , m_returnPoll(new QTimer(this))
+    , m_returnDeadline(new QTimer(this))
     , m_bootloaderDeadline(new QTimer(this))
 {
     m_bootloaderDeadline->setSingleShot(true);
     connect(m_bootloaderDeadline, &QTimer::timeout, this, &FirmwareUpgradeDriver::onBootloaderDeadline);
+    m_returnPoll->setInterval(m_timings.returnPollMs);
+    connect(m_returnPoll, &QTimer::timeout, this, &FirmwareUpgradeDriver::lookForReturn);
+    m_returnDeadline->setSingleShot(true);
+    connect(m_returnDeadline, &QTimer::timeout, this, [this] {
+        m_returnPoll->stop();
+        m_restoreCurrentPath.clear();
+        if (!m_returnPending)
+            return;
+        qDebug().noquote() << "Firmware upgrade: the keyboard is not back with version" << m_upgradeImageVersion;
+        m_returnPending = false;
+        finishUpgrade(false);
+    });
     s_relay.store(this);
 }
 
@@ -128,7 +142,6 @@ void FirmwareUpgradeDriver::onUpdateFirmwareWindowClose()
 
 void FirmwareUpgradeDriver::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
-    Q_UNUSED(strHidPath);
     Q_UNUSED(strSN);
     const FirmwareImageRow *row = ModelCatalog::findFirmwareImage(strHidName.toStdString());
     if (!row)
@@ -136,13 +149,24 @@ void FirmwareUpgradeDriver::onStartHidUpgrade(QString strHidPath, QString strSN,
     // A start during the pause before a ".ufw" attempt: that attempt is on its way.
     if (m_ufwPausing)
         return;
-    if (m_attemptRunning) {
+    if (m_attemptRunning || m_returnPending) {
         // An attempt started from a window closed since still runs: one flash at a time.
         if (m_upgradeDialog)
             m_upgradeDialog->setUpgradeFirmwareFailed();
         return;
     }
     m_upgradeRetryCount = 0;
+    const QMap<QString, hidStructInfoAll> devices =
+        m_sources.hidInfoMap ? m_sources.hidInfoMap() : QMap<QString, hidStructInfoAll>();
+    m_upgradedDevice = devices.value(strHidPath);
+    for (const hidStructInfoAll &device : qAsConst(m_upgradeList)) {
+        if (QString::fromUtf8(FirmwareImageRules::deviceText(device.hidPath)) == strHidPath)
+            m_upgradedDevice = device;
+    }
+    m_upgradeImageVersion = QString::fromLatin1(FirmwareImageRules::deviceText(m_upgradedDevice.newFirmwareVersion));
+    m_pathsAtStart = devices.keys();
+    m_upgradedWasCurrent = m_sources.currentPath && m_sources.currentPath() == strHidPath;
+    m_restoreCurrentPath.clear();
     if (row->kind == FirmwareImageKind::ImageUfw) {
         m_binPending = false;
         m_bootloaderDeadline->stop();
@@ -181,6 +205,43 @@ void FirmwareUpgradeDriver::finishUpgrade(bool success)
         m_upgradeDialog->setUpgradeFirmwareSuc();
     else
         m_upgradeDialog->setUpgradeFirmwareFailed();
+}
+
+void FirmwareUpgradeDriver::awaitReturn()
+{
+    m_binPending = false;
+    m_bootloaderDeadline->stop();
+    m_returnPending = true;
+    m_returnDeadline->start(m_timings.returnWaitMs);
+    m_returnPoll->start();
+    lookForReturn();
+}
+
+void FirmwareUpgradeDriver::lookForReturn()
+{
+    const QMap<QString, hidStructInfoAll> devices =
+        m_sources.hidInfoMap ? m_sources.hidInfoMap() : QMap<QString, hidStructInfoAll>();
+    if (m_returnPending) {
+        const QString path =
+            FirmwareImageRules::returnedDevicePath(devices, m_upgradedDevice, m_upgradeImageVersion, m_pathsAtStart);
+        if (path.isEmpty())
+            return;
+        m_returnPending = false;
+        if (m_upgradeDialog)
+            m_upgradeDialog->showCurrentVersion(m_upgradeImageVersion);
+        finishUpgrade(true);
+        if (m_upgradedWasCurrent)
+            m_restoreCurrentPath = path;
+    }
+    // Another device became current while this one was away; a keyboard behind a receiver can be
+    // made current only once the receiver reports it.
+    if (!m_restoreCurrentPath.isEmpty() && m_sources.currentPath && m_sources.makeCurrent
+        && m_sources.currentPath() != m_restoreCurrentPath && devices.contains(m_restoreCurrentPath)
+        && !m_sources.makeCurrent(m_restoreCurrentPath))
+        return;
+    m_restoreCurrentPath.clear();
+    m_returnPoll->stop();
+    m_returnDeadline->stop();
 }
 
 void FirmwareUpgradeDriver::startWorker(std::function<void()> work)
@@ -248,7 +309,7 @@ void FirmwareUpgradeDriver::onHidAttemptDone(int result, bool imageMissing)
     if (m_worker.joinable())
         m_worker.join();
     if (result == 0) {
-        finishUpgrade(true);
+        awaitReturn();
         return;
     }
     qDebug().noquote() << "Firmware upgrade attempt failed:" << result;
@@ -316,9 +377,12 @@ void FirmwareUpgradeDriver::onUfwAttemptDone(int result)
     m_attemptRunning = false;
     if (m_worker.joinable())
         m_worker.join();
-    if (result != 0)
+    if (result != 0) {
         qDebug().noquote() << "JL m_upgradeDevice()  csErrorText:" << FirmwareImageRules::jlErrorText(result, true);
-    finishUpgrade(result == 0);
+        finishUpgrade(false);
+        return;
+    }
+    awaitReturn();
 }
 
 // ---- Relay ----

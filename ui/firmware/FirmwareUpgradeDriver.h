@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -38,6 +39,10 @@ public:
         std::function<QMap<QString, hidStructInfoAll>()> hidInfoMap;
         std::function<QMap<QString, QPointer<DDeviceKeyboardLink>>()> deviceLinkMap;
         std::function<bool()> appVersionChanged;
+        // The current device's path, and a request to make the listed device at a path current
+        // (true once it is).
+        std::function<QString()> currentPath;
+        std::function<bool(const QString &)> makeCurrent;
     };
 
     FirmwareUpgradeDriver(QWidget *window, Sources sources, UfwLibraryCalls ufwCalls,
@@ -76,6 +81,9 @@ private:
     void onBootloaderDeadline();
     void startWorker(std::function<void()> work);
     void finishUpgrade(bool success);
+    // The image is flashed: the upgrade is complete once the keyboard is listed back with it.
+    void awaitReturn();
+    void lookForReturn();
 
     // The relay: any thread may call these; the work happens queued on the GUI thread.
     struct WorkerReport
@@ -103,6 +111,16 @@ private:
     QPointer<DUpdateFirmwareDia> m_upgradeDialog;
 
     QString m_upgradeHidName;
+    // The row's device as listed when its upgrade started, the paths listed then, and whether it
+    // was the current device.
+    hidStructInfoAll m_upgradedDevice{};
+    QStringList m_pathsAtStart;
+    bool m_upgradedWasCurrent = false;
+    bool m_returnPending = false;
+    // The returned keyboard that becomes current again once it can be.
+    QString m_restoreCurrentPath;
+    QTimer *m_returnPoll;
+    QTimer *m_returnDeadline;
     int m_upgradeUsbOrDongle = 0;
     int m_upgradeRetryCount = 0;
     QString m_ufwDriveLetter = "A:";

@@ -8,4 +8,6 @@ struct FirmwareUpgradeTimings
     int bootloaderSettleMs = 600; // bootloader arrival to its search
     int ufwPauseMs = 2000;        // ".ufw" start to the drive probe; blocks the GUI thread
     int bootloaderWaitMs = 20000; // ".bin" start to failure when no bootloader takes the image
+    int returnWaitMs = 40000;     // image flashed to failure when the keyboard is not listed back with it
+    int returnPollMs = 250;       // between looks at the device list while the keyboard is away
 };

@@ -43,7 +43,7 @@ void UpdateFirmwareInfoItem::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
     ui->frame_Bg110->setStyleSheet(QString("QFrame#frame_Bg110{border: none; border-bottom: 2px solid rgb(%1);}\n"
-                                           "QLabel{color: rgb(%2); font: 75 12pt \"%3\";}")
+                                           "QLabel{color: rgb(%2); font: normal 12pt \"%3\";}")
                                        .arg(theme.UpgradeItemBorderColor, theme.TextCheckedColor, theme.TextFont));
     // The groove shades from the top colour to the bottom one; the fill is in the checked colour, so
     // that a full bar does not look like an empty one.
@@ -54,7 +54,7 @@ void UpdateFirmwareInfoItem::applyTheme()
             .arg(theme.UpgradeProgressBarTopColor, theme.UpgradeProgressBarBottomColor, theme.TextCheckedColor));
     ui->pushButton_Update->setStyleSheet(
         QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
-                "color: rgb(%3); font: 75 10pt \"%4\";}\n"
+                "color: rgb(%3); font: normal 10pt \"%4\";}\n"
                 "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%5);}\n"
                 "QPushButton:pressed{color: rgb(%5); background-color: rgb(%2); border: 2px solid rgb(%5);}")
             .arg(theme.DeviceBorderColor, theme.UpgradeBgColor, theme.TextDefaultColor, theme.TextFont,
@@ -92,6 +92,16 @@ void UpdateFirmwareInfoItem::setUpgradeSuc()
 {
     ui->stackedWidget->setCurrentIndex(1);
     m_upgrading = false;
+}
+
+void UpdateFirmwareInfoItem::setCurrentVersion(const QString &version)
+{
+    ui->label_OldVer->setText(version);
+}
+
+QString UpdateFirmwareInfoItem::currentVersion() const
+{
+    return ui->label_OldVer->text();
 }
 
 void UpdateFirmwareInfoItem::setUpgradeFailed()

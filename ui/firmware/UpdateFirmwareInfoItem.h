@@ -27,6 +27,7 @@ public:
     void setUpdateEnabled(bool enabled);
     void setProgress(int percent);
     void setUpgradeSuc();
+    void setCurrentVersion(const QString &version);
     void setUpgradeFailed();
 
     MainHidInterFace *getHidInterface() const;
@@ -35,6 +36,7 @@ public:
     QString getHidName() const { return m_hidName; }
     int getUsbOrDongle() const { return m_usbOrDongle; }
     QString getNewVersion() const { return m_newVersion; }
+    QString currentVersion() const;
     bool isUpgrading() const { return m_upgrading; }
 
 signals:

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 namespace {
-const char *const LabelSheet = "QLabel{ color: rgb(%1); font: 75 10pt \"%2\"; }";
+const char *const LabelSheet = "QLabel{ color: rgb(%1); font: normal 10pt \"%2\"; }";
 const char *const FrameSheet =
     "QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}";
 const char *const FilledFrameSheet =

@@ -21,7 +21,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
 
     // Taken once: a theme change reaches rows made after it.
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
-    m_ui->label_MacroName->setStyleSheet(QString("QLabel#label_MacroName{ color: rgb(%1); font: 75 10pt \"%2\"; }")
+    m_ui->label_MacroName->setStyleSheet(QString("QLabel#label_MacroName{ color: rgb(%1); font: normal 10pt \"%2\"; }")
                                              .arg(theme.MacroListItemTextColor, theme.TextFont));
     m_borderColor = theme.MacroBorderColor;
     m_selectedColor = theme.MacroListItemSelectedColor;
@@ -30,9 +30,10 @@ DMacroListItem::DMacroListItem(QWidget *parent)
                                          "\t\t\t\t\t\t\tQFrame#frame_5:hover{background-color: rgb(%2);}\t\t")
                                      .arg(m_borderColor, m_hoverColor));
     m_ui->lineEdit_MacroName->setStyleSheet(
-        QString("\t\t\tQLineEdit{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%5\";\t\t\tbackground-color: rgb(%2, 0);"
-                "\t\t\tborder: 0px solid rgb(%3);\t\t\t}\t\t\tQLineEdit:hover{\t\t\tborder: 0px solid rgb(%4);\t\t\t}"
-                "\t\t\tQLineEdit:pressed{\t\t\tborder: 0px solid rgb(%4);\t\t\t}\t\t\t")
+        QString(
+            "\t\t\tQLineEdit{\t\t\tcolor: rgb(%1);\t\t\tfont: normal 12pt \"%5\";\t\t\tbackground-color: rgb(%2, 0);"
+            "\t\t\tborder: 0px solid rgb(%3);\t\t\t}\t\t\tQLineEdit:hover{\t\t\tborder: 0px solid rgb(%4);\t\t\t}"
+            "\t\t\tQLineEdit:pressed{\t\t\tborder: 0px solid rgb(%4);\t\t\t}\t\t\t")
             .arg(theme.TextDefaultColor, theme.MacroListItemSelectedColor, theme.MacroBorderColor,
                  theme.TextCheckedColor, theme.TextFont));
 }

@@ -12,12 +12,12 @@
 namespace {
 
 // Radio buttons (R) and line edits (L): %1 panel, %2 text, %3 accent, %4 font, %5 border.
-const char *const RadioRules = "QRadioButton, QRadioButton:unchecked{ color: rgb(%2); font: 75 10pt \"%4\"; }"
-                               "QRadioButton:checked{ color: rgb(%3); font: 75 10pt \"%4\"; }"
+const char *const RadioRules = "QRadioButton, QRadioButton:unchecked{ color: rgb(%2); font: normal 10pt \"%4\"; }"
+                               "QRadioButton:checked{ color: rgb(%3); font: normal 10pt \"%4\"; }"
                                "QRadioButton::indicator:checked{ background-color: rgb(%3); border-radius:6px; "
                                "border:2px solid white; }";
 const char *const LineEditRules =
-    "QLineEdit{ color: rgb(%2); font: 75 8pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%5); "
+    "QLineEdit{ color: rgb(%2); font: normal 8pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%5); "
     "border-radius: 4px; }"
     "QLineEdit:hover, QLineEdit:pressed{ border: 1px solid rgb(%3); }";
 
@@ -74,7 +74,7 @@ void DMacroPage::applyTheme()
     ui->frame_34->setStyleSheet(panelSheet("frame_34").arg(theme.MacroLeftBgColor, theme.MacroBorderColor));
     ui->frame_24->setStyleSheet(
         QString(QString("QFrame#frame_24{ background-color: rgb(%1); }QLabel#label_10{ color: rgb(%3);}") + RadioRules
-                + "QLabel#label_11{ color: rgb(%2); font: 75 11pt \"%4\"; }" + LineEditRules)
+                + "QLabel#label_11{ color: rgb(%2); font: normal 11pt \"%4\"; }" + LineEditRules)
             .arg(theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
                  theme.MacroBorderColor));
     ui->label->setStyleSheet(QString("QLabel#label{color: rgb(%1);}").arg(theme.TextDefaultColor));
@@ -90,7 +90,7 @@ void DMacroPage::applyTheme()
     ui->widget_5->setStyleSheet(m_scrollSheet);
     ui->label_12->setStyleSheet(labelSheet("label_12").arg(theme.TextCheckedColor));
     ui->label_14->setStyleSheet(QString("QLabel#label_14{ color: rgb(%1);}").arg(theme.TextCheckedColor));
-    ui->label_TotalTime->setStyleSheet(QString("QLabel#label_TotalTime{ color: rgb(%1); font: 75 11pt \"%2\"; }")
+    ui->label_TotalTime->setStyleSheet(QString("QLabel#label_TotalTime{ color: rgb(%1); font: normal 11pt \"%2\"; }")
                                            .arg(theme.TextDefaultColor, theme.TextFont));
     ui->frame_5->setStyleSheet(panelSheet("frame_5").arg(theme.MacroLeftBgColor, theme.MacroBorderColor));
 

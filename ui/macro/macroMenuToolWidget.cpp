@@ -18,11 +18,12 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
         label->installEventFilter(this);
 
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
-    setStyleSheet(QString("\t\tQLabel{\t\tcolor: rgb(%1);\t\tfont: 75 10pt \"%5\";\t\tbackground-color: rgb(%2);\t\t}"
-                          "\t\tQLabel:hover{\t\tbackground-color: rgb(%3);\t\t}"
-                          "\t\tQLabel:pressed{\t\tbackground-color: rgb(%4);\t\t}\t\t")
-                      .arg(theme.MacroListItemTextColor, theme.MacroLeftBgColor, theme.MacroListItemHoverColor,
-                           theme.MacroListItemSelectedColor, theme.TextFont));
+    setStyleSheet(
+        QString("\t\tQLabel{\t\tcolor: rgb(%1);\t\tfont: normal 10pt \"%5\";\t\tbackground-color: rgb(%2);\t\t}"
+                "\t\tQLabel:hover{\t\tbackground-color: rgb(%3);\t\t}"
+                "\t\tQLabel:pressed{\t\tbackground-color: rgb(%4);\t\t}\t\t")
+            .arg(theme.MacroListItemTextColor, theme.MacroLeftBgColor, theme.MacroListItemHoverColor,
+                 theme.MacroListItemSelectedColor, theme.TextFont));
 }
 
 macroMenuToolWidget::~macroMenuToolWidget()

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/FirstStartDefaults.h"
 #include "ui/mainwidget/MainWindowRules.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/devices/DeviceRoster.h"
 #include "ui/mainwidget/devicePage/devices/DeviceSdkStartup.h"
 #include "ui/mainwidget/devicePage/devices/HotPlugGate.h"
 #include "ui/mainwidget/devicePage/devices/HotPlugSettleQueue.h"
@@ -205,6 +206,8 @@ void DMainWidget::initWidgets()
     sources.hidInfoMap = [this] { return m_devicePage->getHidInfoMap(); };
     sources.deviceLinkMap = [this] { return m_devicePage->getDeviceLinkMap(); };
     sources.appVersionChanged = [] { return DDataManager::instance()->isAppVersionChanged(); };
+    sources.currentPath = [this] { return m_devicePage->roster().currentPath(); };
+    sources.makeCurrent = [this](const QString &path) { return m_devicePage->roster().requestCurrent(path); };
     m_firmwareDriver =
         new FirmwareUpgradeDriver(this, sources, UfwLibraryCalls::fromEntries(m_sdkStartup->upgradeEntries()));
 

@@ -12,7 +12,7 @@
 namespace {
 
 const char *const kKeyLabelSheet =
-    "QLabel{color: rgb(%1); font: 75 8pt \"%2\"; border: 1px solid rgb(%1); border-radius: 6px;}";
+    "QLabel{color: rgb(%1); font: normal 8pt \"%2\"; border: 1px solid rgb(%1); border-radius: 6px;}";
 
 const char *const kNormalSheet =
     "QFrame#frame_BgABC01{background-color: rgb(%3, 128); border: none; border-bottom: 0px solid rgb(%1); "

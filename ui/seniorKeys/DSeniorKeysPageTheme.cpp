@@ -24,12 +24,13 @@ void DSeniorKeysPage::applyTheme()
                 "QSlider::sub-page:horizontal{border-radius: 3px; background: rgba(%2);}")
             .arg(theme.DeviceBorderColor, theme.TextCheckedColor));
 
-    const QString slotButtons = QString("QToolButton{color: rgb(%1); font: 75 8pt \"%2\"; border: 1px solid rgb(%1); "
-                                        "border-radius: 6px;}\n"
-                                        "QToolButton:hover{border: 1px solid rgb(%3);}\n"
-                                        "QToolButton:unchecked{border: 1px solid rgb(%1);}\n"
-                                        "QToolButton:checked{border: 1px solid rgb(%3);}")
-                                    .arg(theme.TextDefaultColor, font, theme.TextCheckedColor);
+    const QString slotButtons =
+        QString("QToolButton{color: rgb(%1); font: normal 8pt \"%2\"; border: 1px solid rgb(%1); "
+                "border-radius: 6px;}\n"
+                "QToolButton:hover{border: 1px solid rgb(%3);}\n"
+                "QToolButton:unchecked{border: 1px solid rgb(%1);}\n"
+                "QToolButton:checked{border: 1px solid rgb(%3);}")
+            .arg(theme.TextDefaultColor, font, theme.TextCheckedColor);
     m_ui->frame_8->setStyleSheet(slotButtons);
     m_ui->frame_13->setStyleSheet(slotButtons);
     m_ui->frame_20->setStyleSheet(slotButtons);
@@ -44,10 +45,10 @@ void DSeniorKeysPage::applyTheme()
             .arg(theme.SettingsTitleColorStart, theme.MacroBorderColor, theme.TextCheckedColor));
     m_ui->widget_SeniorKeySetting->setStyleSheet(
         QString("QFrame#widget_SeniorKeySetting{background-color: rgb(%1);}\n"
-                "QLabel{color: rgb(%2); font: 75 10pt \"%3\";}\n"
-                "QRadioButton{color: rgb(%2); font: 75 10pt \"%3\";}\n"
-                "QRadioButton:unchecked{color: rgb(%2); font: 75 10pt \"%3\";}\n"
-                "QRadioButton:checked{color: rgb(%4); font: 75 10pt \"%3\";}\n"
+                "QLabel{color: rgb(%2); font: normal 10pt \"%3\";}\n"
+                "QRadioButton{color: rgb(%2); font: normal 10pt \"%3\";}\n"
+                "QRadioButton:unchecked{color: rgb(%2); font: normal 10pt \"%3\";}\n"
+                "QRadioButton:checked{color: rgb(%4); font: normal 10pt \"%3\";}\n"
                 "QRadioButton::indicator:checked{background-color: rgb(%4); border-radius: 6px; "
                 "border: 2px solid white;}\n"
                 "QPushButton{border-radius: 8px; border: 2px solid rgb(%5); background-color: rgb(%1); "
@@ -83,7 +84,7 @@ void DSeniorKeysPage::applyTheme()
     m_ui->frame_11->setStyleSheet(
         QString("QFrame#frame_11{border: none; border-bottom: 2px solid rgb(%1);}").arg(theme.MacroBorderColor));
     m_ui->label_TipInfo->setStyleSheet(
-        QString("QLabel{color: rgb(%1); font: 75 14pt \"%2\";}").arg(theme.TextCheckedColor, font));
+        QString("QLabel{color: rgb(%1); font: normal 14pt \"%2\";}").arg(theme.TextCheckedColor, font));
 
     QFont bold = DDataManager::instance()->getFont(0);
     bold.setPointSize(12);

@@ -30,17 +30,17 @@ void DSettingsDia::applyTheme()
     m_ui->frame_3->setStyleSheet(
         QString("QFrame#frame_3{border: none; border-right: 3px solid rgb(%1);}").arg(theme.SettingsBorderColor));
     m_ui->frame_4->setStyleSheet(
-        QString("QPushButton{border: 0px; background-color: rgb(%1); color: rgb(%2); font: 75 11pt \"%3\";}\n"
+        QString("QPushButton{border: 0px; background-color: rgb(%1); color: rgb(%2); font: normal 11pt \"%3\";}\n"
                 "QPushButton:hover{background-color: rgb(%4);}\n"
                 "QPushButton:pressed{color: rgb(%5); background-color: rgb(%6);}\n"
-                "QPushButton:!checked{color: rgb(%2); font: 75 11pt \"%3\";}\n"
+                "QPushButton:!checked{color: rgb(%2); font: normal 11pt \"%3\";}\n"
                 "QPushButton:checked{color: rgb(%5); background-color: rgb(%6);}")
             .arg(theme.SettingsControlDefaultColor, theme.TextDefaultColor, font, theme.SettingsControlHoverBgColor,
                  theme.TextCheckedColor, theme.SettingsControlSelectedBgColor));
     m_ui->page_Settings->setStyleSheet(
-        QString("QLabel{color: rgb(%1); font: 75 10pt \"%2\";}\n"
+        QString("QLabel{color: rgb(%1); font: normal 10pt \"%2\";}\n"
                 "QComboBox{background-color: rgb(%3); border: 1px solid rgb(%4); border-radius: 4px; color: rgb(%5); "
-                "font: 75 10pt \"%2\"; padding-left: 5px;}\n"
+                "font: normal 10pt \"%2\"; padding-left: 5px;}\n"
                 "QComboBox:hover{border: 1px solid rgb(%1);}\n"
                 "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}\n"
                 "QComboBox QAbstractItemView{outline: 0px;}\n"
@@ -54,16 +54,16 @@ void DSettingsDia::applyTheme()
             .arg(theme.TextCheckedColor, font, theme.SettingsControlDefaultColor, theme.SettingsBorderColor,
                  theme.TextDefaultColor));
     const QString checkBoxSheet =
-        QString("QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}\n"
-                "QCheckBox:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}\n"
-                "QCheckBox:checked{color: rgb(%2); font: 75 10pt \"%3\";}\n"
+        QString("QCheckBox{color: rgb(%1); font: normal 10pt \"%3\";}\n"
+                "QCheckBox:unchecked{color: rgb(%1); font: normal 10pt \"%3\";}\n"
+                "QCheckBox:checked{color: rgb(%2); font: normal 10pt \"%3\";}\n"
                 "QCheckBox::indicator{width: 13px; height: 13px;}\n"
                 "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}\n"
                 "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
             .arg(theme.TextDefaultColor, theme.TextCheckedColor, font);
     m_ui->frame_7->setStyleSheet(checkBoxSheet);
     m_ui->checkBox_UsingBgImage->setStyleSheet(checkBoxSheet);
-    const QString labelSheet = "QLabel#%1{color: rgb(%2); font: 75 %3pt \"%4\";}";
+    const QString labelSheet = "QLabel#%1{color: rgb(%2); font: normal %3pt \"%4\";}";
     m_ui->label_AppName->setStyleSheet(labelSheet.arg("label_AppName", theme.TextCheckedColor, "16", font));
     m_ui->label_APP->setStyleSheet(labelSheet.arg("label_APP", theme.TextCheckedColor, "12", font));
     m_ui->label_Copyright->setStyleSheet(labelSheet.arg("label_Copyright", theme.TextCheckedColor, "10", font));
@@ -77,7 +77,7 @@ void DSettingsDia::applyTheme()
     const QString actionSheet =
         // The padding keeps a longer translation off the rounded border.
         QString("QPushButton{border: 2px solid rgb(%1); border-radius: 8px; background-color: rgb(%2); "
-                "color: rgb(%3); font: 75 10pt \"%4\"; padding: 0px 16px;}\n"
+                "color: rgb(%3); font: normal 10pt \"%4\"; padding: 0px 16px;}\n"
                 "QPushButton:hover{background-color: rgb(%5, 0); border: 2px solid rgb(%6);}\n"
                 "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5, 0); border: 2px solid rgb(%6);}")
             .arg(theme.SettingsControlBorderColor, theme.SettingsControlDefaultColor, theme.TextDefaultColor, font,

@@ -8,6 +8,7 @@
 #include "ui/firmware/DFirwareInfoItem.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -90,15 +91,26 @@ void tst_DFirwareInfoShow::windowBeforeLoading()
     QCOMPARE(dialog.windowTitle(), QString("Firmware Info"));
     QCOMPARE(dialog.size(), QSize(350, 370));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
-    QVERIFY(!(dialog.windowFlags() & Qt::FramelessWindowHint));
-    QVERIFY(dialog.findChild<QFrame *>("frame_26")->isHidden());
+    // Frameless, with its own title row.
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!dialog.findChild<QFrame *>("frame_26")->isHidden());
+    QCOMPARE(dialog.findChild<QLabel *>("label_10")->text(), QString("Firmware Info"));
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
     QVERIFY(dialog.findChild<QWidget *>("scrollAreaWidgetContents_2")->styleSheet().contains(theme.SettingsBgColor));
     QVERIFY(dialog.findChild<QFrame *>("frame_26")->styleSheet().contains(QString::fromUtf8("微软雅黑")));
     // Nothing is read before the timer fires.
     QCOMPARE(shownRows(dialog).size(), 0);
     QTRY_COMPARE(shownRows(dialog).size(), 1);
+
+    // Escape and the close button close it.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog.isVisible());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QPushButton *>("pushButton_Close")->click();
+    QTRY_VERIFY(!dialog.isVisible());
 }
 
 void tst_DFirwareInfoShow::rowsOfSimulatedKeyboards()

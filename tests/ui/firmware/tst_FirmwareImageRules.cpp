@@ -6,6 +6,8 @@
 
 using namespace FirmwareImageRules;
 
+Q_DECLARE_METATYPE(hidStructInfoAll)
+
 class TestFirmwareImageRules : public QObject
 {
     Q_OBJECT
@@ -17,7 +19,21 @@ private slots:
     void newVersionStaysTerminated();
     void errorTexts_data();
     void errorTexts();
+    void upgradedKeyboardIsBackWithNewVersion_data();
+    void upgradedKeyboardIsBackWithNewVersion();
 };
+
+namespace {
+hidStructInfoAll listed(const char *path, const char *model, const char *version, int usbOrDongle = 0)
+{
+    hidStructInfoAll device{};
+    qstrncpy(device.hidPath, path, sizeof(device.hidPath));
+    qstrncpy(device.hidName, model, sizeof(device.hidName));
+    qstrncpy(device.firmwareVersion, version, sizeof(device.firmwareVersion));
+    device.usbOrDongle = usbOrDongle;
+    return device;
+}
+} // namespace
 
 void TestFirmwareImageRules::compareFoldsOnlyLatinLetters_data()
 {
@@ -86,6 +102,33 @@ void TestFirmwareImageRules::errorTexts()
     QFETCH(bool, upgrade);
     QFETCH(QString, text);
     QCOMPARE(jlErrorText(code, upgrade), text);
+}
+
+void TestFirmwareImageRules::upgradedKeyboardIsBackWithNewVersion_data()
+{
+    QTest::addColumn<QList<hidStructInfoAll>>("devices");
+    QTest::addColumn<QString>("returned");
+    const hidStructInfoAll other = listed("p9", "Aster104", "V1.00.10"); // listed at the start
+    QTest::newRow("still in its bootloader") << QList<hidStructInfoAll>{other} << QString();
+    QTest::newRow("back with the old version")
+        << QList<hidStructInfoAll>{listed("p1", "Aster104", "V1.00.06"), other} << QString();
+    QTest::newRow("back on its path") << QList<hidStructInfoAll>{listed("p1", "Aster104", "v1.00.10"), other} << "p1";
+    QTest::newRow("back on a new path") << QList<hidStructInfoAll>{other, listed("p5", "Aster104", "V1.00.10")} << "p5";
+    QTest::newRow("new path of another model")
+        << QList<hidStructInfoAll>{listed("p5", "Ember84", "V1.00.10")} << QString();
+    QTest::newRow("new path behind a receiver")
+        << QList<hidStructInfoAll>{listed("p5", "Aster104", "V1.00.10", 1)} << QString();
+}
+
+void TestFirmwareImageRules::upgradedKeyboardIsBackWithNewVersion()
+{
+    QFETCH(QList<hidStructInfoAll>, devices);
+    QFETCH(QString, returned);
+    QMap<QString, hidStructInfoAll> map;
+    for (const hidStructInfoAll &device : devices)
+        map.insert(QString::fromLatin1(device.hidPath), device);
+    const hidStructInfoAll upgraded = listed("p1", "Aster104", "V1.00.06");
+    QCOMPARE(returnedDevicePath(map, upgraded, "V1.00.10", {"p1", "p9"}), returned);
 }
 
 QTEST_MAIN(TestFirmwareImageRules)

@@ -4,6 +4,7 @@
 #include "device/HidCmdReport.h"
 #include "resources/VorlanResources.h"
 #include "sdk/hid/VorlanHidSdk.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/support/SimServerFixture.h"
 #include "tests/ui/firmware/FirmwareFixtures.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -142,6 +144,7 @@ private slots:
     void manualCheckOpensAtOnceWithoutOverlay();
     void drivenProbe_data();
     void drivenProbe();
+    void flashedKeyboardNotBackFailsAndIsLogged();
     void closingDuringAttemptDropsReports();
     void ufwPauseKeepsTheWindowAnswering();
     void binAttemptsAgainstSimulator_data();
@@ -293,6 +296,15 @@ void TestFirmwareUpgradeDriver::drivenProbe()
 
     qInstallMessageHandler(collectLog);
     dialog->rows().first()->findChild<QPushButton *>("pushButton_Update")->click();
+    if (success) {
+        // Flashed, but complete only once the keyboard is listed back with the new version.
+        QTRY_COMPARE(shown.value(shown.size() - 1), 100);
+        QTest::qWait(3 * m_timings.returnPollMs);
+        QVERIFY(dialog->notice()->text().isEmpty());
+        QCOMPARE(dialog->rows().first()->currentVersion(), QString("V100"));
+        m_devices.insert("p2", device("p2", "Quartz68HE", "V105"));
+        QTRY_COMPARE(dialog->rows().first()->currentVersion(), QString("V105"));
+    }
     const QString result = success ? QObject::tr("Update successful") : QObject::tr("Update failed");
     QTRY_COMPARE(dialog->notice()->text(), result);
     qInstallMessageHandler(nullptr);
@@ -304,6 +316,26 @@ void TestFirmwareUpgradeDriver::drivenProbe()
         QCOMPARE(driver->ufwDriveLetter(), QString("E:"));
         QCOMPARE(shown, QList<int>({0, 40, 100}));
     }
+}
+
+void TestFirmwareUpgradeDriver::flashedKeyboardNotBackFailsAndIsLogged()
+{
+    FakeLibrary::reset('E', -5, 0);
+    m_devices.remove("p1");
+    m_timings.returnWaitMs = 1000;
+    auto driver = makeDriver();
+    QVERIFY(driver->checkUpgradeDeviceList(true));
+    DUpdateFirmwareDia *dialog = driver->upgradeDialog();
+    UpdateFirmwareInfoItem *row = dialog->rows().first();
+    DailyLogCapture log;
+    // Flashed, but the keyboard stays listed with its old version.
+    row->findChild<QPushButton *>("pushButton_Update")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->notice()->text(), QObject::tr("Update failed"), 10000);
+    QCOMPARE(FakeLibrary::upgrades.load(), 1);
+    QCOMPARE(row->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
+    QCOMPARE(row->currentVersion(), QString("V100"));
+    QVERIFY2(log.messages().contains("Firmware upgrade: the keyboard is not back with version V105"),
+             qPrintable(log.text()));
 }
 
 void TestFirmwareUpgradeDriver::closingDuringAttemptDropsReports()
@@ -361,8 +393,17 @@ QPair<int, int> TestFirmwareUpgradeDriver::runBinUpgrade(FirmwareUpgradeDriver *
     QSignalSpy successes(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
     QSignalSpy failures(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     QStringList seen = bootloaderPaths();
+    const QStringList listedPaths = m_devices.keys();
     QTimer arrivals;
     connect(&arrivals, &QTimer::timeout, this, [&] {
+        // The device list as the device page keeps it: a keyboard away is not listed.
+        for (const QString &listed : listedPaths) {
+            const hidStructInfoAll record = listedRecord(listed);
+            if (record.hidPath[0] != '\0')
+                m_devices.insert(listed, record);
+            else
+                m_devices.remove(listed);
+        }
         const QStringList now = bootloaderPaths();
         for (const QString &bootloader : now) {
             if (!seen.contains(bootloader))

@@ -6,19 +6,22 @@
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/devices/DeviceRoster.h"
 #include "ui/settings/DSettingsDia.h"
 #include "widgets/CbNotice.h"
 
 #include <QDir>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
 
 // The main window with the simulated keyboards: a keyboard offered by the manual check is upgraded
-// from its row along its model's route and comes back with the image's version, after which
-// nothing is left to offer.
+// from its row along its model's route; the row completes once the keyboard is listed back with the
+// image's version, which the row then shows; the keyboard is current again although a second one
+// took over while it was away; nothing is left to offer.
 
 namespace {
 
@@ -29,15 +32,20 @@ QString recordText(const char *field)
     return QString::fromLatin1(field);
 }
 
-// The firmware version the device page holds for the model; empty while it is not listed.
-QString listedVersion(DDevicePage *page, const QString &model)
+// The device page's record of the model; an empty one while it is not listed.
+hidStructInfoAll listedRecord(DDevicePage *page, const QString &model)
 {
     const QMap<QString, hidStructInfoAll> devices = page->getHidInfoMap();
     for (const hidStructInfoAll &device : devices) {
         if (recordText(device.hidName) == model)
-            return recordText(device.firmwareVersion);
+            return device;
     }
-    return QString();
+    return hidStructInfoAll{};
+}
+
+QString listedVersion(DDevicePage *page, const QString &model)
+{
+    return recordText(listedRecord(page, model).firmwareVersion);
 }
 
 } // namespace
@@ -81,6 +89,9 @@ void tst_FirmwareUpgradeProgram::upgradeAlongEachRoute()
     QVERIFY(sim.start(qEnvironmentVariable("VORLAN_TEST_TMP", QDir::tempPath()) + "/sim-" + model));
     int id = 0;
     QVERIFY(!sim.plug(receiver ? model + " - receiver" : model, &id).isEmpty());
+    // A keyboard without an image, which becomes current while the upgraded one is away.
+    int otherId = 0;
+    QVERIFY(!sim.plug("Aster104S", &otherId).isEmpty());
     if (!setup.isEmpty())
         QCOMPARE(sim.control(QString("upgrade %1 %2").arg(id).arg(setup)), QString("OK"));
     // A keyboard behind a receiver answers only after a status report.
@@ -95,6 +106,10 @@ void tst_FirmwareUpgradeProgram::upgradeAlongEachRoute()
     QTRY_VERIFY_WITH_TIMEOUT(!listedVersion(page, model).isEmpty(), Patience);
     const QString oldVersion = listedVersion(page, model);
     QVERIFY(oldVersion != newVersion);
+    const QString path = recordText(listedRecord(page, model).hidPath);
+    QTRY_VERIFY_WITH_TIMEOUT((receiver ? (sim.control(status), true) : true)
+                                 && (page->roster().requestCurrent(path) || page->roster().currentPath() == path),
+                             Patience);
 
     window.onFirmwareUpgradeCheck();
     QPointer<DUpdateFirmwareDia> dialog = window.firmwareUpgradeDriver()->upgradeDialog();
@@ -104,8 +119,18 @@ void tst_FirmwareUpgradeProgram::upgradeAlongEachRoute()
     QList<int> shown;
     connect(dialog.data(), &DUpdateFirmwareDia::sigUpgradeProgress, this, [&](int percent) { shown.append(percent); });
     dialog->rows().first()->findChild<QPushButton *>("pushButton_Update")->click();
+    UpdateFirmwareInfoItem *row = dialog->rows().first();
+    auto *rowPages = row->findChild<QStackedWidget *>("stackedWidget");
+    QCOMPARE(row->currentVersion(), oldVersion);
+    // Not complete while the keyboard is in its bootloader: the row completes once it is listed back.
+    bool completeWhileAway = false;
+    connect(dialog.data(), &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this,
+            [&] { completeWhileAway = listedVersion(page, model) != newVersion; });
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->notice()->text().isEmpty(), Patience);
     QCOMPARE(dialog->notice()->text(), QObject::tr("Update successful"));
+    QVERIFY(!completeWhileAway);
+    QCOMPARE(rowPages->currentIndex(), 1);
+    QCOMPARE(row->currentVersion(), newVersion);
     QVERIFY(!shown.isEmpty());
     for (int i = 1; i < shown.size(); ++i)
         QVERIFY(shown[i] > shown[i - 1]);
@@ -114,6 +139,8 @@ void tst_FirmwareUpgradeProgram::upgradeAlongEachRoute()
                               Patience);
     QTRY_VERIFY_WITH_TIMEOUT(
         (receiver ? (sim.control(status), true) : true) && listedVersion(page, model) == newVersion, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(((receiver ? sim.control(status) : QString()), page->roster().currentPath()), path,
+                              Patience);
 
     dialog->findChild<QPushButton *>("pushButton_Close")->click();
     QTRY_VERIFY(dialog.isNull());

@@ -67,6 +67,7 @@ private slots:
     void settingsOverlayReopensOnce();
     void macroEditorRelaysListChangesToPage();
     void themeSwitchReachesEveryPage();
+    void textsAskForNoThinWeight();
     void languageSwitchKeepsNamesAndSkipsTabsWithoutDevice();
     void closeButtonHidesToTray();
     void topEdgeResizeStopsAtMinimum();
@@ -373,6 +374,27 @@ void tst_DMainWidget::backgroundImagesNameTheTheme()
 
     window.onChangAppTheme(5);
     QVERIFY(window.findChild<QPushButton *>("pushButton")->styleSheet().contains("leftTopLogo_.png"));
+}
+
+// A sheet's numeric weight counts in hundreds: one that asks for a thin weight makes the font
+// fallback pick a monospaced font for scripts the theme font lacks, and Arabic words fall apart.
+void tst_DMainWidget::textsAskForNoThinWeight()
+{
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.on_pushButton_Setting_clicked();
+    QStringList thin;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        QList<QWidget *> widgets = top->findChildren<QWidget *>();
+        widgets.prepend(top);
+        for (QWidget *widget : qAsConst(widgets)) {
+            widget->ensurePolished();
+            if (widget->font().weight() < QFont::Light)
+                thin << QString("%1#%2").arg(widget->metaObject()->className(), widget->objectName());
+        }
+    }
+    QVERIFY2(thin.isEmpty(), qPrintable(thin.join(", ")));
 }
 
 QTEST_MAIN(tst_DMainWidget)

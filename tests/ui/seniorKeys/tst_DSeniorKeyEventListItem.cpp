@@ -119,7 +119,7 @@ void tst_DSeniorKeyEventListItem::looksFollowTheTheme()
     DSeniorKeyEventListItem row;
     QVERIFY(row.findChild<QFrame *>("frame_Center")
                 ->styleSheet()
-                .contains(QStringLiteral("color: rgb(%1); font: 75 8pt \"%2\"; border: 1px solid rgb(%1)")
+                .contains(QStringLiteral("color: rgb(%1); font: normal 8pt \"%2\"; border: 1px solid rgb(%1)")
                               .arg(theme.TextDefaultColor, theme.TextFont)));
 
     const QFrame *background = row.findChild<QFrame *>("frame_BgABC01");

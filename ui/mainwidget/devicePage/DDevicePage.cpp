@@ -284,7 +284,7 @@ void DDevicePage::applyTheme()
         QString("QFrame#frame_Right{background-color: rgb(%1);}").arg(theme.DeviceRightBgColor));
     m_ui->comboBox_profileList->setStyleSheet(
         QString("QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); color: rgb(%3);"
-                " font: 75 10pt \"%4\"; border-radius: 4px;}"
+                " font: normal 10pt \"%4\"; border-radius: 4px;}"
                 "QComboBox:hover{border: 1px solid rgb(%5);}"
                 "QComboBox QAbstractItemView{outline: 0px; background-color: %6; color: rgb(%3);}"
                 "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
@@ -297,7 +297,7 @@ void DDevicePage::applyTheme()
                  theme.TextCheckedColor, opaqueThemeColor(theme.DeviceRightBgColor).name(),
                  readableTextColor(opaqueThemeColor(theme.TextCheckedColor)).name()));
     m_ui->lineEdit_profileName->setStyleSheet(
-        QString("QLineEdit{background-color: rgb(%1); color: rgb(%2); font: 75 10pt \"%3\";"
+        QString("QLineEdit{background-color: rgb(%1); color: rgb(%2); font: normal 10pt \"%3\";"
                 " border: 1px solid rgb(%4); border-radius: 4px;}"
                 "QLineEdit:hover,QLineEdit:pressed{border: 1px solid rgb(%5);}")
             .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextFont, theme.DeviceBorderColor,

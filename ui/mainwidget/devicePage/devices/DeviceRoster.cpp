@@ -203,6 +203,14 @@ void DeviceRoster::leaveCurrent(bool closeLink)
     emit currentChanged(QString());
 }
 
+bool DeviceRoster::requestCurrent(const QString &path)
+{
+    if (!m_hidInfoMap.contains(path) || !DeviceListRules::isUsable(m_hidInfoMap.value(path), m_dongleStateMap))
+        return false;
+    emit currentRequested(m_hidInfoMap.value(path));
+    return m_currentPath == path;
+}
+
 void DeviceRoster::chooseNextCurrent()
 {
     const QString next = DeviceListRules::nextCurrentPath(m_hidInfoMap, m_dongleStateMap);

@@ -50,6 +50,8 @@ public:
     void setCurrent(const QString &path);
     // The current device stops being current; closeLink also closes its HID I/O object.
     void leaveCurrent(bool closeLink);
+    // Asks for the listed device at path to become current; false when it is not usable.
+    bool requestCurrent(const QString &path);
     // The first usable device becomes current, or nothing is.
     void chooseNextCurrent();
     bool hasCurrent() const { return !m_currentDeviceLink.isNull(); }

@@ -44,8 +44,8 @@ void DFixedChoicePage::applyTheme()
     const ThemeColorInfo theme = data->getThemeInfo();
     setStyleSheet(
         QString(
-            "QRadioButton,QRadioButton:unchecked{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-            "QRadioButton:checked{ color: rgb(%2); font: 75 10pt \"%3\"; }"
+            "QRadioButton,QRadioButton:unchecked{ color: rgb(%1); font: normal 10pt \"%3\"; }"
+            "QRadioButton:checked{ color: rgb(%2); font: normal 10pt \"%3\"; }"
             "QRadioButton::indicator:checked { background-color: rgb(%2); border-radius:6px; border:2px solid white; }")
             .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
     if (!m_title)

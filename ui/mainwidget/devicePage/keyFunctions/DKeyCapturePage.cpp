@@ -66,8 +66,8 @@ DKeyCapturePage::DKeyCapturePage(const KeyCaptureForm &form, int operateType, QW
     fieldRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addWidget(fieldPanel);
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    setStyleSheet(QString("QLabel#%1{ color: rgb(195, 195, 195); font: 75 11pt \"Microsoft YaHei\"; }"
-                          "QLineEdit{ color: rgb(175, 175, 175); font: 75 10pt \"Microsoft YaHei\";"
+    setStyleSheet(QString("QLabel#%1{ color: rgb(195, 195, 195); font: normal 11pt \"Microsoft YaHei\"; }"
+                          "QLineEdit{ color: rgb(175, 175, 175); font: normal 10pt \"Microsoft YaHei\";"
                           " background-color: rgb(26, 27, 49); border: 1px solid rgb(175, 175, 175);"
                           " border-radius: 4px; }"
                           "QLineEdit:hover,QLineEdit:pressed{ border: 1px solid rgb(255, 143, 31); }")

@@ -58,12 +58,12 @@ void DMacroCmdPage::retranslate()
 void DMacroCmdPage::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
-    setStyleSheet(QString("QLabel{ color: rgb(%1); font: 75 12pt \"%3\"; }"
-                          "QRadioButton,QRadioButton:unchecked{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-                          "QRadioButton:checked{ color: rgb(%2); font: 75 10pt \"%3\"; }"
+    setStyleSheet(QString("QLabel{ color: rgb(%1); font: normal 12pt \"%3\"; }"
+                          "QRadioButton,QRadioButton:unchecked{ color: rgb(%1); font: normal 10pt \"%3\"; }"
+                          "QRadioButton:checked{ color: rgb(%2); font: normal 10pt \"%3\"; }"
                           "QRadioButton::indicator:checked{ background-color: rgb(%2); border-radius: 6px;"
                           " border: 2px solid white; }"
-                          "QLineEdit{ color: rgb(%1); font: 75 10pt \"%3\"; background-color: %4;"
+                          "QLineEdit{ color: rgb(%1); font: normal 10pt \"%3\"; background-color: %4;"
                           " border: 1px solid rgb(%5); border-radius: 4px; }"
                           "QLineEdit:hover,QLineEdit:pressed{ border: 1px solid rgb(%2); }")
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,

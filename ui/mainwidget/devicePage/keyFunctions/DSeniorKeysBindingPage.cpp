@@ -38,7 +38,7 @@ void DSeniorKeysBindingPage::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
     m_ui->label_2->setStyleSheet(
-        QString("QLabel{ color: rgb(%1); font: 75 12pt \"%2\"; }").arg(theme.TextDefaultColor, theme.TextFont));
+        QString("QLabel{ color: rgb(%1); font: normal 12pt \"%2\"; }").arg(theme.TextDefaultColor, theme.TextFont));
     m_ui->comboBox_SeniorKeys->setStyleSheet(KeyPageSheets::comboBox(theme, "255, 35, 76"));
     ComboPopupTheme::apply(m_ui->comboBox_SeniorKeys, theme);
 }

@@ -18,7 +18,7 @@ QString button(const ThemeColorInfo &theme)
 
 QString textBox(const ThemeColorInfo &theme)
 {
-    return QString("QTextEdit{ color: rgb(%1); font: 75 10pt \"%2\"; background-color: %3;"
+    return QString("QTextEdit{ color: rgb(%1); font: normal 10pt \"%2\"; background-color: %3;"
                    " border: 1px solid rgb(%4); border-radius: 4px; }"
                    "QTextEdit:hover,QTextEdit:pressed{ border: 1px solid rgb(%5); }")
         .arg(theme.TextDefaultColor, theme.TextFont, themeCssColor(theme.DeviceRightBgColor), theme.DeviceBorderColor,
@@ -28,7 +28,7 @@ QString textBox(const ThemeColorInfo &theme)
 QString comboBox(const ThemeColorInfo &theme, const QString &selectionColour)
 {
     return QString("QComboBox{ background-color: %1; padding-left: 5px; border: 1px solid rgb(%2);"
-                   " font: 75 10pt \"%3\"; color: rgb(%4); border-radius: 4px; }"
+                   " font: normal 10pt \"%3\"; color: rgb(%4); border-radius: 4px; }"
                    "QComboBox:hover{ border: 1px solid rgb(%5); }"
                    "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }"
                    "QComboBox::down-arrow,QComboBox::down-arrow:hover{ image: url(:/images/publicIco/comboxDef.png);"

@@ -24,7 +24,7 @@ PressModeChoice::PressModeChoice(int spacerWidth, QWidget *parent)
     horizontalLayout_3->addItem(new QSpacerItem(spacerWidth, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     horizontalLayout_3->addWidget(radioButton_LightPress);
     horizontalLayout_3->addWidget(radioButton_HeavyPress);
-    setStyleSheet("QRadioButton{ color: rgb(175, 175, 175); font: 75 10pt \"Microsoft YaHei\"; min-height: 18px; }"
+    setStyleSheet("QRadioButton{ color: rgb(175, 175, 175); font: normal 10pt \"Microsoft YaHei\"; min-height: 18px; }"
                   "QRadioButton:checked{ color: rgb(255, 143, 31); }"
                   "QRadioButton::indicator:checked{ background-color: rgb(255, 143, 31); border-radius: 6px;"
                   " border: 2px solid rgb(240, 240, 255); }");
@@ -61,8 +61,8 @@ void PressModeChoice::retranslate()
 void PressModeChoice::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
-    setStyleSheet(QString("QRadioButton,QRadioButton:unchecked{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-                          "QRadioButton:checked{ color: rgb(%2); font: 75 10pt \"%3\"; }"
+    setStyleSheet(QString("QRadioButton,QRadioButton:unchecked{ color: rgb(%1); font: normal 10pt \"%3\"; }"
+                          "QRadioButton:checked{ color: rgb(%2); font: normal 10pt \"%3\"; }"
                           "QRadioButton::indicator:checked{ background-color: rgb(%2); border-radius: 6px;"
                           " border: 2px solid white; }")
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));

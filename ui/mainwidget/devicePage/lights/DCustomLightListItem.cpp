@@ -91,7 +91,7 @@ void DCustomLightListItem::setItemSelected(bool selected)
                                          .arg(m_bgColor, m_hoverBgColor));
     }
     m_ui->label_CustomItemName->setStyleSheet(
-        QString("QLabel#label_CustomItemName{ color: rgb(%1); font: 75 9pt \"%2\"; }")
+        QString("QLabel#label_CustomItemName{ color: rgb(%1); font: normal 9pt \"%2\"; }")
             .arg(selected ? m_selectedTextColor : m_textColor, m_fontFamily));
 }
 

@@ -42,7 +42,7 @@ void DLightsConfigPage::applyTheme()
 
     applyPresetSwatches();
 
-    const QString fieldSheet = QString("QLineEdit{ color: rgb(%2); font: 75 8pt \"%4\"; background-color: rgb(%1); "
+    const QString fieldSheet = QString("QLineEdit{ color: rgb(%2); font: normal 8pt \"%4\"; background-color: rgb(%1); "
                                        "border: 1px solid rgb(%5); border-radius: 4px; }"
                                        "QLineEdit:hover{ border: 1px solid rgb(%3); }"
                                        "QLineEdit:pressed{ border: 1px solid rgb(%3); }")

@@ -184,8 +184,8 @@ void DPerformancePage::applyTheme()
     m_ui->frame_Left->setStyleSheet(frames);
     m_ui->frame_Center->setStyleSheet(frames);
     m_ui->frame_4->setStyleSheet(
-        QString("QCheckBox,QCheckBox:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}"
-                "QCheckBox:checked{color: rgb(%2); font: 75 10pt \"%3\";}"
+        QString("QCheckBox,QCheckBox:unchecked{color: rgb(%1); font: normal 10pt \"%3\";}"
+                "QCheckBox:checked{color: rgb(%2); font: normal 10pt \"%3\";}"
                 "QCheckBox::indicator{width: 13px; height: 13px;}"
                 "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                 "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
@@ -194,7 +194,7 @@ void DPerformancePage::applyTheme()
     for (QLabel *label : {m_ui->label, m_ui->label_2, m_ui->label_5, m_ui->label_3, m_ui->label_4})
         label->setStyleSheet(labels);
     const QString edits =
-        QString("QLineEdit{color: rgb(%2); font: 75 8pt \"%4\"; background-color: rgb(%1);"
+        QString("QLineEdit{color: rgb(%2); font: normal 8pt \"%4\"; background-color: rgb(%1);"
                 " border: 1px solid rgb(%5); border-radius: 4px;}"
                 "QLineEdit:hover{border: 1px solid rgb(%3);}QLineEdit:pressed{border: 1px solid rgb(%3);}")
             .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,

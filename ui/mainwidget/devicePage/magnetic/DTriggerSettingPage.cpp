@@ -489,8 +489,8 @@ void DTriggerSettingPage::applyTheme()
     }
 
     const QString checkBoxSheet =
-        QString("QCheckBox,QCheckBox:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}"
-                "QCheckBox:checked{color: rgb(%2); font: 75 10pt \"%3\";}"
+        QString("QCheckBox,QCheckBox:unchecked{color: rgb(%1); font: normal 10pt \"%3\";}"
+                "QCheckBox:checked{color: rgb(%2); font: normal 10pt \"%3\";}"
                 "QCheckBox::indicator{width: 13px; height: 13px;}"
                 "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                 "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")

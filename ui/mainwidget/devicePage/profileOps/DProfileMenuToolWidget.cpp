@@ -34,7 +34,7 @@ DProfileMenuToolWidget::~DProfileMenuToolWidget()
 QString DProfileMenuToolWidget::styleSheetFor(const QString &textColor, const QString &background, const QString &hover,
                                               const QString &pressed, const QString &fontFamily)
 {
-    return QStringLiteral("QLabel{color:rgb(%1);font:75 10pt \"%5\";background:rgb(%2);}"
+    return QStringLiteral("QLabel{color:rgb(%1);font:normal 10pt \"%5\";background:rgb(%2);}"
                           "QLabel:hover{background:rgb(%3);}"
                           "QLabel:pressed{background:rgb(%4);}")
         .arg(textColor, background, hover, pressed, fontFamily);

@@ -67,13 +67,21 @@ QString QtProfileDialogProvider::openFileName(QWidget *parent, const QString &ca
 int QtProfileDialogProvider::question(QWidget *parent, const QString &title, const QString &text,
                                       const QString &button0, const QString &button1)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, title, title, QMessageBox::NoButton, parent);
+    // Frameless like the program's other dialogs: the title heads the box, in its themed border.
+    box.setInformativeText(text);
     QPushButton *first = box.addButton(button0, QMessageBox::AcceptRole);
     QPushButton *second = box.addButton(button1, QMessageBox::RejectRole);
     // The first button is the default; Escape answers with the second, as closing the box does.
     box.setDefaultButton(first);
     box.setEscapeButton(second);
-    asDialogWindow(&box);
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    box.setAttribute(Qt::WA_StyledBackground);
+    const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
+    box.setStyleSheet(themedDialogSheet()
+                      + QString("QMessageBox{border: 2px solid rgb(%1);}"
+                                "QLabel#qt_msgbox_label{font-weight: bold;}")
+                            .arg(theme.TextCheckedColor));
     // Set on the buttons themselves: over the program's pages the box's sheet alone left them in
     // the style's light colours.
     for (QAbstractButton *button : box.buttons())

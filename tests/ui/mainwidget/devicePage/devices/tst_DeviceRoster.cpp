@@ -36,6 +36,7 @@ private slots:
     void removedKeyboardsLinkIsDeleted();
     void receiverReachesAndLosesItsKeyboard();
     void changesDuringListingAreHeldUntilItEnds();
+    void requestedDeviceBecomesCurrentOnlyWhenUsable();
 
 private:
     // Plugs a keyboard and hands the roster the main window's arrival code; returns its path.
@@ -251,6 +252,21 @@ void tst_DeviceRoster::receiverReachesAndLosesItsKeyboard()
     m_roster->handleDongleStatus(0, "no-such-path");
     QCOMPARE(online.count(), 2);
     QCOMPARE(m_roster->hidInfoMap().keys(), QStringList{path});
+}
+
+void tst_DeviceRoster::requestedDeviceBecomesCurrentOnlyWhenUsable()
+{
+    const QString cable = arrive("Aster104");
+    const QString receiver = arrive("Breeze84W", true);
+    QCOMPARE(m_roster->currentPath(), cable);
+    // Unknown, or behind a receiver that has not reported its keyboard: nothing changes.
+    QVERIFY(!m_roster->requestCurrent("no-such-path"));
+    QVERIFY(!m_roster->requestCurrent(receiver));
+    QCOMPARE(m_roster->currentPath(), cable);
+    m_roster->handleDongleStatus(0, receiver);
+    QCOMPARE(m_roster->currentPath(), cable);
+    QVERIFY(m_roster->requestCurrent(receiver));
+    QCOMPARE(m_roster->currentPath(), receiver);
 }
 
 void tst_DeviceRoster::changesDuringListingAreHeldUntilItEnds()

@@ -404,7 +404,7 @@ void tst_DFixedChoicePage::themeReachesRadiosTitleAndScrollBar()
     for (DFixedChoicePage *each : qAsConst(m_pages))
         each->applyTheme();
     DFixedChoicePage *light = page("DKeyboardLightCustomEventPage");
-    QVERIFY(light->styleSheet().contains(QString("QRadioButton:checked{ color: rgb(%1); font: 75 10pt \"%2\"; }")
+    QVERIFY(light->styleSheet().contains(QString("QRadioButton:checked{ color: rgb(%1); font: normal 10pt \"%2\"; }")
                                              .arg(theme.TextCheckedColor, theme.TextFont)));
     auto *title = light->findChild<QLabel *>("label_4");
     QCOMPARE(title->styleSheet(), QString("QLabel#label_4{ color: rgb(%1);}").arg(theme.TextDefaultColor));

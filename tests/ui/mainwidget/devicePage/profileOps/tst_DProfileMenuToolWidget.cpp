@@ -94,7 +94,7 @@ void tst_DProfileMenuToolWidget::menuTakesTheCurrentTheme()
         const ThemeColorInfo colors = DDataManager::instance()->getThemeInfo();
         DProfileMenuToolWidget menu(nullptr);
         QCOMPARE(menu.styleSheet(),
-                 QStringLiteral("QLabel{color:rgb(%1);font:75 10pt \"%5\";background:rgb(%2);}"
+                 QStringLiteral("QLabel{color:rgb(%1);font:normal 10pt \"%5\";background:rgb(%2);}"
                                 "QLabel:hover{background:rgb(%3);}QLabel:pressed{background:rgb(%4);}")
                      .arg(colors.MacroListItemTextColor, colors.MacroLeftBgColor, colors.MacroListItemHoverColor,
                           colors.MacroListItemSelectedColor, colors.TextFont));
