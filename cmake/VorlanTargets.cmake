@@ -127,7 +127,7 @@ function(vorlan_test name)
         set(display --display)
     endif()
     add_test(NAME ${name}
-             COMMAND ${PROJECT_SOURCE_DIR}/tests/isolated.sh ${display} $<TARGET_FILE:${name}>
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/isolated.sh --qtest ${display} $<TARGET_FILE:${name}>
              WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     if(NOT ARG_TIMEOUT)
         # Whole windows under the sanitizers take minutes on a machine busy with the parallel run.

@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Runs one test with a fresh home and XDG folders, removed afterwards.
-#   isolated.sh [--display] <test> [arguments...]
+#   isolated.sh [--qtest] [--display] <test> [arguments...]
+# --qtest: the test is a QtTest program, which prints its totals when it has run every case; one that
+# ends with status 0 before that (a case that ended the process) fails.
 # With VORLAN_TEST_DISPLAY set, a test that needs a display (--display, given for the x11 and e2e
 # labels) gets an X server of its own, so such tests can run side by side:
 #   openbox  a private Xvfb under the openbox window manager, as users have one
 #   bare     a private Xvfb without a window manager
 set -u
 needs_display=0
-if [[ "${1:-}" == --display ]]; then
-    needs_display=1
+qtest=0
+while [[ "${1:-}" == --* ]]; do
+    case "$1" in
+    --display) needs_display=1 ;;
+    --qtest) qtest=1 ;;
+    *)
+        echo "isolated.sh: unknown option $1" >&2
+        exit 2
+        ;;
+    esac
     shift
-fi
+done
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorlan-test.XXXXXX")
 xvfb_pid=""
 cleanup() {
@@ -27,9 +37,25 @@ export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" 
        XDG_RUNTIME_DIR="$tmp/runtime" XDG_CACHE_HOME="$tmp/cache" VORLAN_TEST_TMP="$tmp"
 unset VORLAN_SIM_DIR
 
+# Runs the test; with --qtest, checks that it got to its totals.
+run() {
+    if [[ $qtest == 0 ]]; then
+        "$@"
+        return $?
+    fi
+    local status
+    "$@" | tee "$tmp/qtest.out"
+    status=${PIPESTATUS[0]}
+    if [[ $status == 0 ]] && ! grep -q '^Totals: ' "$tmp/qtest.out"; then
+        echo "isolated.sh: the test ended with status 0 before it printed its totals" >&2
+        return 1
+    fi
+    return "$status"
+}
+
 mode=${VORLAN_TEST_DISPLAY:-}
 if [[ -z "$mode" || $needs_display == 0 ]]; then
-    "$@"
+    run "$@"
     exit $?
 fi
 if [[ "$mode" != openbox && "$mode" != bare ]]; then
@@ -75,7 +101,7 @@ fi
 export DISPLAY=":$(head -n 1 "$tmp/display")"
 unset XAUTHORITY
 if [[ "$mode" == openbox ]]; then
-    "$(dirname "$0")/../scripts/with-openbox.sh" "$@"
+    run "$(dirname "$0")/../scripts/with-openbox.sh" "$@"
 else
-    "$@"
+    run "$@"
 fi

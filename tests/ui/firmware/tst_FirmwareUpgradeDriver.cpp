@@ -380,6 +380,9 @@ void TestFirmwareUpgradeDriver::ufwPauseKeepsTheWindowAnswering()
     // A second start during the pause flashes nothing more.
     driver->onStartHidUpgrade("p2", "", "Quartz68HE", 0);
 
+    // Flashed once the library is done; complete once the keyboard is listed back, upgraded.
+    QTRY_COMPARE(FakeLibrary::upgrades.load(), 1);
+    m_devices.insert("p2", device("p2", "Quartz68HE", "V105"));
     QTRY_COMPARE(dialog->notice()->text(), QObject::tr("Update successful"));
     QCOMPARE(queriesWhenAnswered, 0);
     QVERIFY(clock.elapsed() >= m_timings.ufwPauseMs);

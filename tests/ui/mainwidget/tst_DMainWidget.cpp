@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 #include <memory>
@@ -264,6 +265,9 @@ void tst_DMainWidget::languageSwitchKeepsNamesAndSkipsTabsWithoutDevice()
 
 void tst_DMainWidget::closeButtonHidesToTray()
 {
+    // Without a tray the button ends the process, as tst_ProgramMainWindow checks on the program.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        QSKIP("no system tray here: the close button quits");
     resetUserSettings({{"CloseToTray/isCloseToTray", true}});
     DMainWidget window;
     window.show();
