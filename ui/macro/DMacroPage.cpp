@@ -357,6 +357,11 @@ void DMacroPage::notifyMacroListChanged()
     emit sigMacroListHaveChanged(m_currentMacroIndex, m_currentMacroName);
 }
 
+void DMacroPage::onBoundMacroCopyNotStored()
+{
+    showNotice(QObject::tr("Operate failed"));
+}
+
 // ---- Event list ----
 
 DCatchKeyAndMouseItem *DMacroPage::buildEventRow(const QString &mark, int delay, const QString &type, int keyCode,

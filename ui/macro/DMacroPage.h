@@ -65,6 +65,8 @@ signals:
 public slots:
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
     void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
+    // The macro is stored, but a profile's copy of it that the next download sends is not renewed.
+    void onBoundMacroCopyNotStored();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

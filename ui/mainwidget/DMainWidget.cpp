@@ -435,6 +435,8 @@ void DMainWidget::onShowMacroPage()
     connect(m_macroPage, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
             &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_devicePage, &DDevicePage::sigBoundMacroCopyNotStored, m_macroPage,
+            &DMacroPage::onBoundMacroCopyNotStored);
     m_macroPage->setMacroXmlPath(m_macroXmlPath);
     showSecondaryScreen(m_macroPage);
 }

@@ -3,6 +3,7 @@
 #include "sdk/protocol/FirmwareTransfer.h"
 #include "sdk/protocol/HidDevicePath.h"
 #include "sim/SimServer.h"
+#include "tests/support/DamagedBinImage.h"
 #include "tests/support/SimServerFixture.h"
 #include "tools/fwimage/FirmwareImageBuilder.h"
 
@@ -317,16 +318,7 @@ void TestHidFirmwareUpgrade::damagedImagesAreRefusedBeforeStart()
             bytes = image.bytes;
     }
     QCOMPARE(bytes.size(), layout.imageSize);
-    if (damage == "cut")
-        bytes.resize(layout.identityOffset + BinImageLayout::identitySize + 64);
-    else if (damage == "appended")
-        bytes.push_back(0);
-    else if (damage == "zeroed")
-        std::fill_n(bytes.begin() + 0x8000, 256, 0);
-    else if (damage == "flipped")
-        bytes[0x12345] ^= 0x10;
-    else
-        bytes[layout.checkOffset + 3] ^= 0x01;
+    bytes = damagedBinImage(bytes, layout, damage);
     const std::string file = (m_temp.path() + "/damaged.bin").toStdString();
     {
         QFile out(QString::fromStdString(file));

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/magnetic/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/magnetic/DTriggerSettingPage.h"
 #include "ui/settings/DSettingsDia.h"
+#include "widgets/CbNotice.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -209,6 +210,9 @@ void tst_DMainWidget::macroEditorRelaysListChangesToPage()
     emit editor->sigMacroListHaveChanged("3", "Macro3");
     QCOMPARE(relayed.size(), 1);
     QCOMPARE(relayed.first(), QVariantList({"3", "Macro3"}));
+    // A profile's copy of the macro not renewed is told on the editor, where the edit was made.
+    emit window.devicePage()->sigBoundMacroCopyNotStored();
+    QCOMPARE(editor->findChild<CbNotice *>()->text(), QString("Operate failed"));
 
     QTest::mouseClick(editor->findChild<QPushButton *>("pushButton_Close"), Qt::LeftButton);
     QTRY_VERIFY(!window.findChild<DMacroPage *>());

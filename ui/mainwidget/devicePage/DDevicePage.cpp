@@ -484,8 +484,10 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
         return;
     char macroPath[DDataManager::kPathBufferSize] = {};
     DDataManager::instance()->getMacroXmlPath(macroPath);
-    BoundMacroCopy::renew(QString::fromLocal8Bit(m_profileXmlPath), m_profileIndex, strMacroIndex,
-                          QString::fromLocal8Bit(macroPath));
+    const QString profilePath = QString::fromLocal8Bit(m_profileXmlPath);
+    if (!BoundMacroCopy::renew(profilePath, m_profileIndex, strMacroIndex, QString::fromLocal8Bit(macroPath))
+        && BoundMacroCopy::isUsed(profilePath, m_profileIndex, strMacroIndex))
+        emit sigBoundMacroCopyNotStored();
 }
 // The keyboard's echo of a macro report takes no part in the download.
 void DDevicePage::onRuningOnboard0x18Cmd() {}

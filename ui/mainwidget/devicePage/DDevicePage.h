@@ -112,6 +112,8 @@ signals:
     void sigReturnHidLikeName(QString productName, QString likeName);
     void sigUpdateDeviceListShow();
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    // An edited macro whose copy in the current profile could not be renewed: the copy is the old one.
+    void sigBoundMacroCopyNotStored();
     void sigHaveCheckUpgradeFirmwareNUC();
     void sigIntoOrRemoveHidOver();
 

@@ -74,6 +74,7 @@ private slots:
     void noSelectedSetStoresNothing();
     void colourClickStoresTheSetInOneWriteOrNotAtAll();
     void editedMacroRenewsTheCurrentProfilesCopy();
+    void copyNotRenewedKeepsTheOldOneAndIsTold();
 
 private:
     void makeCurrent(DDevicePage &page, const QString &model, bool magnetic, const QString &serial = QString());
@@ -453,24 +454,52 @@ QStringList boundCopyCodes(const char *profilePath, const char *macroIndex)
     return codes;
 }
 
+// Key 21 of profile 1 plays macro 3, recorded as A, and the profile keeps a copy of it; the user has
+// changed macro 3 to B in the macro editor since.
+bool bindMacroChangedSinceItsCopy(const DDevicePage &page)
+{
+    const QByteArray macroPath = QFile::encodeName(DDataManager::instance()->getUserConfigDir() + "/appMacro.xml");
+    DDataManager::instance()->setMacroXmlPath(macroPath.constData());
+    return CVorlanXML_AddProFileMacroWithKeyInfoItem(page.profileXmlPath(), "1", "21", "key", "1", "1", "1", "3")
+           && CVorlanXML_AddProFileBindMacroItem(page.profileXmlPath(), "1", typedKey(4), "3", "Macro3")
+           && CVorlanXML_CreateXMLFile(macroPath.constData())
+           && CVorlanXML_CreateMacroXmlParentNode(macroPath.constData(), "3", "Third")
+           && CVorlanXML_AddKeyOrMouseEventItem(macroPath.constData(), typedKey(5), "3");
+}
+
 } // namespace
 
 void tst_DDevicePageProfiles::editedMacroRenewsTheCurrentProfilesCopy()
 {
     UnlistedPage page;
     makeCurrent(page, "Aster104", false);
-    // Key 21 plays macro 3, recorded as A; the profile keeps a copy of it.
-    QVERIFY(CVorlanXML_AddProFileMacroWithKeyInfoItem(page.profileXmlPath(), "1", "21", "key", "1", "1", "1", "3"));
-    QVERIFY(CVorlanXML_AddProFileBindMacroItem(page.profileXmlPath(), "1", typedKey(4), "3", "Macro3"));
-    // The user changes macro 3 to B in the macro editor.
-    const QByteArray macroPath = QFile::encodeName(DDataManager::instance()->getUserConfigDir() + "/appMacro.xml");
-    DDataManager::instance()->setMacroXmlPath(macroPath.constData());
-    QVERIFY(CVorlanXML_CreateXMLFile(macroPath.constData()));
-    QVERIFY(CVorlanXML_CreateMacroXmlParentNode(macroPath.constData(), "3", "Third"));
-    QVERIFY(CVorlanXML_AddKeyOrMouseEventItem(macroPath.constData(), typedKey(5), "3"));
+    QVERIFY(bindMacroChangedSinceItsCopy(page));
 
     emit page.sigMacroListHaveChangedSendToDevice("3", "Third");
     QCOMPARE(boundCopyCodes(page.profileXmlPath(), "3"), QStringList({"5:down", "5:up"}));
+}
+
+void tst_DDevicePageProfiles::copyNotRenewedKeepsTheOldOneAndIsTold()
+{
+    UnlistedPage page;
+    makeCurrent(page, "Aster104", false);
+    QVERIFY(bindMacroChangedSinceItsCopy(page));
+    const QByteArray macroPath = QFile::encodeName(DDataManager::instance()->getUserConfigDir() + "/appMacro.xml");
+    QVERIFY(CVorlanXML_CreateMacroXmlParentNode(macroPath.constData(), "4", "Fourth"));
+    QSignalSpy notStored(&page, &DDevicePage::sigBoundMacroCopyNotStored);
+
+    const DailyLogCapture log;
+    const StoreWriteFault full(1);
+    emit page.sigMacroListHaveChangedSendToDevice("3", "Third");
+    QCOMPARE(full.writes(), 1);
+    QCOMPARE(boundCopyCodes(page.profileXmlPath(), "3"), QStringList({"4:down", "4:up"}));
+    QCOMPARE(notStored.size(), 1);
+    const QString line = "Bound macro copy: macro \"3\" not stored in \"" + path(page) + "\"";
+    QVERIFY2(log.text().contains(line), qPrintable(log.text()));
+    // A macro no key of the profile plays has no copy to renew: nothing to tell.
+    emit page.sigMacroListHaveChangedSendToDevice("4", "Fourth");
+    QCOMPARE(full.writes(), 1);
+    QCOMPARE(notStored.size(), 1);
 }
 
 #include "tst_DDevicePageProfiles.moc"

@@ -42,15 +42,19 @@ bool BoundMacroCopy::make(const QString &profileXmlPath, int profileIndex, const
     return made;
 }
 
+bool BoundMacroCopy::isUsed(const QString &profileXmlPath, int profileIndex, const QString &macroIndex)
+{
+    return CVorlanXML_GetProFileValueNum(profileXmlPath.toLocal8Bit().constData(),
+                                         QByteArray::number(profileIndex).constData(), "1",
+                                         macroIndex.toLocal8Bit().constData())
+           > 0;
+}
+
 bool BoundMacroCopy::renew(const QString &profileXmlPath, int profileIndex, const QString &macroIndex,
                            const QString &macroXmlPath)
 {
-    if (CVorlanXML_GetProFileValueNum(profileXmlPath.toLocal8Bit().constData(),
-                                      QByteArray::number(profileIndex).constData(), "1",
-                                      macroIndex.toLocal8Bit().constData())
-        <= 0)
-        return false;
-    return make(profileXmlPath, profileIndex, macroIndex, macroXmlPath);
+    return isUsed(profileXmlPath, profileIndex, macroIndex)
+           && make(profileXmlPath, profileIndex, macroIndex, macroXmlPath);
 }
 
 bool BoundMacroCopy::remove(const QString &profileXmlPath, int profileIndex, int macroIndex)

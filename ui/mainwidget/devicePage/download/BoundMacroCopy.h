@@ -12,6 +12,8 @@ public:
     // file. Nothing changes when the macro cannot be read.
     static bool make(const QString &profileXmlPath, int profileIndex, const QString &macroIndex,
                      const QString &macroXmlPath);
+    // Whether some key of the profile uses the macro.
+    static bool isUsed(const QString &profileXmlPath, int profileIndex, const QString &macroIndex);
     // As make, but only when some key of the profile uses the macro.
     static bool renew(const QString &profileXmlPath, int profileIndex, const QString &macroIndex,
                       const QString &macroXmlPath);
