@@ -39,6 +39,12 @@ void DChangProfilePage::loadCurrentKeyInfo()
         m_ui->comboBox_Profile->addItem(name, QString::fromStdString(profile.first));
         m_profileNames.insert(KeyOperateValue::leadingNumber(QByteArray::fromStdString(profile.first)), name);
     }
+    showStoredChoice();
+}
+
+void DChangProfilePage::showStoredChoice()
+{
+    const QSignalBlocker blocker(m_ui->comboBox_Profile);
     // Nothing is shown chosen unless a profile switch is stored: then any pick differs and stores.
     m_ui->comboBox_Profile->setCurrentIndex(-1);
 
@@ -61,5 +67,7 @@ void DChangProfilePage::saveKeyOperate()
     if (m_ui->comboBox_Profile->currentIndex() < 0)
         return;
     const int chosen = KeyOperateValue::leadingNumber(m_ui->comboBox_Profile->currentData().toString().toLatin1());
-    storeKeyOperate(KEY_OPERATE_PROFILE_SWITCH, "1", "1", QByteArray::number(chosen));
+    // A pick the file refused is not shown as chosen.
+    if (!storeKeyOperate(KEY_OPERATE_PROFILE_SWITCH, "1", "1", QByteArray::number(chosen)))
+        showStoredChoice();
 }

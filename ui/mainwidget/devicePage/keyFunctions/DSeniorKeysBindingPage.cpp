@@ -60,6 +60,12 @@ void DSeniorKeysBindingPage::loadCurrentKeyInfo()
     for (const SeniorKeyInfoStu &record : qAsConst(m_seniorKeys))
         m_ui->comboBox_SeniorKeys->addItem(QString::fromUtf8(record.name), QString::number(record.id));
 
+    showStoredChoice();
+}
+
+void DSeniorKeysBindingPage::showStoredChoice()
+{
+    const QSignalBlocker blocker(m_ui->comboBox_SeniorKeys);
     // Only an advanced-key entry shows its key; otherwise nothing is shown chosen.
     m_ui->comboBox_SeniorKeys->setCurrentIndex(-1);
     const KeyOperateInfo info = readEntry();
@@ -85,5 +91,7 @@ void DSeniorKeysBindingPage::onComboxActivated(int index)
 
 void DSeniorKeysBindingPage::saveKeyOperate()
 {
-    storeKeyOperate(KEY_OPERATE_SENIOR_KEY, "1", "1", QByteArray::number(m_chosenId));
+    // A pick the file refused is not shown as chosen.
+    if (!storeKeyOperate(KEY_OPERATE_SENIOR_KEY, "1", "1", QByteArray::number(m_chosenId)))
+        showStoredChoice();
 }

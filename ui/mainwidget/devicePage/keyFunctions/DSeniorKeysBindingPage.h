@@ -26,6 +26,8 @@ private slots:
 
 private:
     void saveKeyOperate();
+    // Chooses the stored advanced key's entry, or none.
+    void showStoredChoice();
 
     Ui_DSeniorKeysBindingPage *m_ui;
     char m_seniorKeyXmlPath[256] = {};
