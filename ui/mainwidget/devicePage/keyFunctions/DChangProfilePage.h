@@ -25,8 +25,8 @@ private slots:
 
 private:
     void saveKeyOperate();
-    // Chooses the stored profile switch's entry, or none.
-    void showStoredChoice();
+    void clearPage() override;
+    void showEntry(const KeyOperateInfo &info) override;
 
     Ui_DChangProfilePage *m_ui;
     QMap<int, QString> m_profileNames;

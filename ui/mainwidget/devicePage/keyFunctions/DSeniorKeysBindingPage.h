@@ -26,8 +26,8 @@ private slots:
 
 private:
     void saveKeyOperate();
-    // Chooses the stored advanced key's entry, or none.
-    void showStoredChoice();
+    void clearPage() override;
+    void showEntry(const KeyOperateInfo &info) override;
 
     Ui_DSeniorKeysBindingPage *m_ui;
     char m_seniorKeyXmlPath[256] = {};
