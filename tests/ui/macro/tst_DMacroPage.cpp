@@ -418,9 +418,11 @@ void tst_DMacroPage::pathThatDoesNotFitIsRefused()
     page.setMacroXmlPath(m_file.constData());
     QCOMPARE(page.macroXmlPath(), QFile::decodeName(m_file));
     page.setMacroXmlPath(tooLong.constData());
+    QCOMPARE(toast(&page), QString());
     QTest::mouseClick(page.findChild<QPushButton *>("pushButton_Add"), Qt::LeftButton);
     QVERIFY(MacroFileFixture::macros(m_file).isEmpty());
     QVERIFY(page.macroRows().isEmpty());
+    QCOMPARE(toast(&page), QString("Operate failed"));
     // Both refusals reach the daily log.
     QCOMPARE(log.count("[DMacroPage] macro file path refused: 263 bytes, at most 255"), 2);
     QCOMPARE(log.count("[DMacroPage] no macro file: nothing added"), 1);
