@@ -249,6 +249,7 @@ void DMacroPage::on_pushButton_Add_clicked()
 {
     if (m_macroXmlPath[0] == '\0') {
         qDebug().noquote() << "[DMacroPage] no macro file: nothing added";
+        showNotice(QObject::tr("Operate failed"));
         return;
     }
     MacroNode nodes;

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/ui/macro/MacroFileFixture.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
@@ -411,14 +412,20 @@ void tst_DMacroPage::pathThatDoesNotFitIsRefused()
 {
     DMacroPage page;
     const QByteArray tooLong = QByteArray(250, 'x') + "/appMacro.xml";
+    const DailyLogCapture log;
     page.setMacroXmlPath(tooLong.constData());
     QCOMPARE(page.macroXmlPath(), QString());
     page.setMacroXmlPath(m_file.constData());
     QCOMPARE(page.macroXmlPath(), QFile::decodeName(m_file));
     page.setMacroXmlPath(tooLong.constData());
+    QCOMPARE(toast(&page), QString());
     QTest::mouseClick(page.findChild<QPushButton *>("pushButton_Add"), Qt::LeftButton);
     QVERIFY(MacroFileFixture::macros(m_file).isEmpty());
     QVERIFY(page.macroRows().isEmpty());
+    QCOMPARE(toast(&page), QString("Operate failed"));
+    // Both refusals reach the daily log.
+    QCOMPARE(log.count("[DMacroPage] macro file path refused: 263 bytes, at most 255"), 2);
+    QCOMPARE(log.count("[DMacroPage] no macro file: nothing added"), 1);
 }
 
 void tst_DMacroPage::clearedListsKeepOneSpacer()

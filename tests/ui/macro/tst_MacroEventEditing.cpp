@@ -426,9 +426,10 @@ void tst_MacroEventEditing::refusedImportSaysWhyAndCreatesNothing()
     click("pushButton_Import");
     QCOMPARE(toast(), message);
     QCOMPARE(MacroFileFixture::macros(m_file).size(), 1);
-    // The log's text first, the file and the detail after it.
-    QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
-    QVERIFY2(log.text().contains(m_dialogs.file), qPrintable(log.text()));
+    // The log's text first, the file and the detail after it, on one line.
+    const QStringList lines = log.messages().filter(m_dialogs.file);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(logged), qPrintable(lines.first()));
 }
 
 void tst_MacroEventEditing::importLeavesOutAPressWithoutItsRelease()

@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/ui/macro/MacroFileFixture.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
@@ -289,13 +290,16 @@ void tst_MacroRecording::pressHeldAcrossAStopDoesNotLeak()
     MacroFileFixture::addMacro(m_file, "2", "Macro2");
     DMacroPage *page = openEditor();
     QVERIFY(page);
+    const DailyLogCapture log;
     clickRecordButton();
     key(VkA, true);
     key(VkB, true);
     key(VkB, false);
     clickRecordButton(); // A still held
-    // The held press has no release: it is not stored, so the macro keeps its pairs.
+    // The held press has no release: it is not stored, so the macro keeps its pairs, and the log says so.
     QCOMPARE(stored(m_file, "1"), (QList<QStringList>{{"2", "0", "key", "5", "down"}, {"2", "0", "key", "5", "up"}}));
+    QCOMPARE(log.messages().filter("has no partner"),
+             QStringList("[DMacroPage] recorded event of mark 1 has no partner: not stored"));
 
     QTest::mousePress(page->macroRows().at(1)->findChild<QLabel *>("label_MacroName"), Qt::LeftButton);
     QCOMPARE(page->currentMacroIndex(), QString("2"));

@@ -1,10 +1,12 @@
 #include "app/DDataManager.h"
 #include "platform/FakeAudioOutputList.h"
 #include "platform/FakeLoopbackCapture.h"
+#include "platform/PulseLoopbackCapture.h"
 #include "resources/VorlanResources.h"
 #include "tests/support/DailyLogCapture.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
@@ -23,7 +25,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -78,6 +82,7 @@ private slots:
     void editorButtonsAskTheMainWindow();
     void downloadWithoutKeyboardShowsFailure();
     void keyboardPropertiesWithoutProgramIsTold();
+    void musicWithoutSoundServerIsTold_data();
     void musicWithoutSoundServerIsTold();
     void profileListRowsAreFortyPixelsHigh();
     void themeReachesLinkSelectorAndKeyCaps();
@@ -254,15 +259,34 @@ void tst_DDevicePage::keyboardPropertiesWithoutProgramIsTold()
     QVERIFY(log.contains("No keyboard settings program found for this desktop"));
 }
 
+void tst_DDevicePage::musicWithoutSoundServerIsTold_data()
+{
+    QTest::addColumn<bool>("realCapture");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("capture refuses") << false << QString();
+    // The real client library, pointed at a socket nothing listens on.
+    QTest::newRow("no sound server") << true << "Sound capture: no sound server - ";
+}
+
 void tst_DDevicePage::musicWithoutSoundServerIsTold()
 {
+    QFETCH(bool, realCapture);
+    QFETCH(QString, logged);
+    QTemporaryDir folder;
+    const QByteArray previous = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", ("unix:" + folder.filePath("native")).toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", previous); });
     DDevicePage page;
     page.resize(1000, 600);
     page.show();
-    auto *capture = new FakeLoopbackCapture;
-    capture->setStartFails(true);
-    page.lightEngine()->setMusicPlatform(std::unique_ptr<LoopbackCapture>(capture),
-                                         std::make_unique<FakeAudioOutputList>());
+    std::unique_ptr<LoopbackCapture> capture = std::make_unique<PulseLoopbackCapture>();
+    if (!realCapture) {
+        auto fake = std::make_unique<FakeLoopbackCapture>();
+        fake->setStartFails(true);
+        capture = std::move(fake);
+    }
+    page.lightEngine()->setMusicPlatform(std::move(capture), std::make_unique<FakeAudioOutputList>());
+    const DailyLogCapture log;
     colorInfoData music = {};
     music.lightMode = 100;
     music.speed = 1;
@@ -270,6 +294,11 @@ void tst_DDevicePage::musicWithoutSoundServerIsTold()
     auto *toast = page.findChild<CbNotice *>();
     QCOMPARE(toast->text(), QString("Musical Rhythm needs a running sound server"));
     QVERIFY(toast->isVisible());
+    QVERIFY(!page.lightEngine()->audioCapture()->isRunning());
+    const QStringList lines = log.messages().filter("Sound capture:");
+    QCOMPARE(lines.size(), logged.isEmpty() ? 0 : 1);
+    if (!logged.isEmpty())
+        QVERIFY2(lines.first().startsWith(logged), qPrintable(lines.first()));
 }
 
 void tst_DDevicePage::profileListRowsAreFortyPixelsHigh()

@@ -2,7 +2,6 @@
 
 #include "app/KeyOperateValue.h"
 #include "sdk/store/VorlanXml.h"
-#include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui_DChangProfilePage.h"
 
@@ -39,12 +38,19 @@ void DChangProfilePage::loadCurrentKeyInfo()
         m_ui->comboBox_Profile->addItem(name, QString::fromStdString(profile.first));
         m_profileNames.insert(KeyOperateValue::leadingNumber(QByteArray::fromStdString(profile.first)), name);
     }
+    showStoredEntry();
+}
+
+void DChangProfilePage::clearPage()
+{
+    const QSignalBlocker blocker(m_ui->comboBox_Profile);
     // Nothing is shown chosen unless a profile switch is stored: then any pick differs and stores.
     m_ui->comboBox_Profile->setCurrentIndex(-1);
+}
 
-    const KeyOperateInfo info = readEntry();
-    if (KeyOperateStore::storedType(info) != KEY_OPERATE_PROFILE_SWITCH)
-        return;
+void DChangProfilePage::showEntry(const KeyOperateInfo &info)
+{
+    const QSignalBlocker blocker(m_ui->comboBox_Profile);
     const int stored = KeyOperateValue::leadingNumber(info.value);
     if (m_profileNames.contains(stored))
         m_ui->comboBox_Profile->setCurrentIndex(m_ui->comboBox_Profile->findData(QString::number(stored)));

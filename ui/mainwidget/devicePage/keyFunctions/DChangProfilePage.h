@@ -7,7 +7,8 @@
 class Ui_DChangProfilePage;
 
 // The key-function page that makes a key switch to a profile of the current layer file (type 7).
-// Only a pick of another entry stores; the page keeps its form's colours in every theme.
+// A pick stores, one the file refuses leaves the stored choice shown; the page keeps its form's colours
+// in every theme.
 class DChangProfilePage : public DKeyFunctionPage
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ private slots:
 
 private:
     void saveKeyOperate();
+    void clearPage() override;
+    void showEntry(const KeyOperateInfo &info) override;
 
     Ui_DChangProfilePage *m_ui;
     QMap<int, QString> m_profileNames;

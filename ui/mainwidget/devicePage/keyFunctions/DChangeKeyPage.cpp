@@ -1,7 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DChangeKeyPage.h"
 
 #include "app/DDataManager.h"
-#include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 
 #include <QLineEdit>
@@ -25,13 +24,14 @@ DChangeKeyPage::DChangeKeyPage(QWidget *parent)
     setObjectName("DChangeKeyPage");
 }
 
-void DChangeKeyPage::readStoredEntry()
+void DChangeKeyPage::clearPage()
 {
     m_targetKeyDec = -1;
     field()->clear();
-    const KeyOperateInfo info = readEntry();
-    if (KeyOperateStore::storedType(info) != KEY_OPERATE_REMAP)
-        return;
+}
+
+void DChangeKeyPage::showEntry(const KeyOperateInfo &info)
+{
     const int target = QByteArray(info.value).toInt();
     if (m_keyNameTable.contains(target))
         field()->setText(m_keyNameTable.value(target));
@@ -59,9 +59,6 @@ void DChangeKeyPage::saveKeyOperate()
 {
     if (m_targetKeyDec == -1)
         return;
-    const bool stored = storeKeyOperate(KEY_OPERATE_REMAP, "1", "1", QString("%1").arg(m_targetKeyDec).toLatin1());
+    storeKeyOperate(KEY_OPERATE_REMAP, "1", "1", QString("%1").arg(m_targetKeyDec).toLatin1());
     m_targetKeyDec = -1;
-    // The field shows what the file holds.
-    if (!stored)
-        readStoredEntry();
 }

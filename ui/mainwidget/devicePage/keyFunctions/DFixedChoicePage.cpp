@@ -99,7 +99,5 @@ void DFixedChoicePage::saveKeyOperate()
     if (m_chosenRow < 0)
         return;
     const FixedChoice &choice = m_choices[m_chosenRow];
-    // A choice the file did not take is not shown as chosen.
-    if (!storeKeyOperate(choice.type, "1", QByteArray::number(choice.mode), QByteArray(choice.value)))
-        showStoredEntry();
+    storeKeyOperate(choice.type, "1", QByteArray::number(choice.mode), QByteArray(choice.value));
 }

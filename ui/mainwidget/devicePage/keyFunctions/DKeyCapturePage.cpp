@@ -177,7 +177,7 @@ void DKeyCapturePage::onCurIndexChanged_ModeSel(int selIndex)
         takeMagneticProfile();
     else
         takeCurrentProfile();
-    readStoredEntry();
+    showStoredEntry();
 }
 
 bool DKeyCapturePage::eventFilter(QObject *watched, QEvent *event)

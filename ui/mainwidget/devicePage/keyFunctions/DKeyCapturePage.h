@@ -60,8 +60,6 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    // The read of the page's own entry, into the field.
-    virtual void readStoredEntry() = 0;
     virtual void popupOpening() {}
     virtual void popupClosing() {}
 

@@ -1,6 +1,5 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyCombinationPage.h"
 
-#include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "widgets/DVirtualKeyboardTool.h"
 
@@ -26,13 +25,14 @@ DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
     resize(461, 179);
 }
 
-void DKeyCombinationPage::readStoredEntry()
+void DKeyCombinationPage::clearPage()
 {
     field()->clear();
     m_combination.clearForRead();
-    const KeyOperateInfo info = readEntry();
-    if (KeyOperateStore::storedType(info) != KEY_OPERATE_COMBINATION)
-        return;
+}
+
+void DKeyCombinationPage::showEntry(const KeyOperateInfo &info)
+{
     field()->setText(KeyCombinationBuilder::describe(QString::fromUtf8(info.value), m_keyNameTable));
     m_found = true;
 }

@@ -18,7 +18,8 @@ public slots:
     void onSoftKeyboardClicked_VirtualKB(int keyDec) override;
 
 protected:
-    void readStoredEntry() override;
+    void clearPage() override;
+    void showEntry(const KeyOperateInfo &info) override;
     void popupOpening() override;
     void popupClosing() override;
 

@@ -94,6 +94,8 @@ bool DKeyFunctionPage::storeKeyOperate(int operateType, const QByteArray &count,
     // The key cap's mark and the success toast both claim a stored entry.
     if (!KeyOperateStore::store(m_profileXmlPath, m_profileIndex, m_keyDec, m_keyName, operateType, count, mode, value,
                                 alongside)) {
+        // Nothing is shown as chosen that the file did not take.
+        showStoredEntry();
         emit sigKeyOperateNotStored();
         return false;
     }

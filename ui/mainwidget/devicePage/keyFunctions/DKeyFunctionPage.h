@@ -47,8 +47,9 @@ protected:
     // An entry of this page's type was found: show it.
     virtual void showEntry(const KeyOperateInfo &info) { Q_UNUSED(info); }
     // Stores the key's operation (delete, then add) and reports it once the file holds it; false,
-    // reported as not stored, when the file did not take it. alongside as KeyOperateStore::store
-    // takes it.
+    // reported as not stored, when the file did not take it, and the page shows the stored entry
+    // again (a page without clearPage/showEntry keeps what it shows). alongside as
+    // KeyOperateStore::store takes it.
     bool storeKeyOperate(int operateType, const QByteArray &count, const QByteArray &mode, const QByteArray &value,
                          const std::function<bool()> &alongside = {});
     // Clears the page and shows the key's stored entry when it is of this page's type.

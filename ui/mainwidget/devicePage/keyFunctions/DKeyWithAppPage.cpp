@@ -2,7 +2,6 @@
 
 #include "app/DDataManager.h"
 #include "app/KeyOperateValue.h"
-#include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui/mainwidget/devicePage/profileOps/QtProfileDialogProvider.h"
@@ -58,12 +57,14 @@ void DKeyWithAppPage::applyTheme()
     m_ui->textEdit_appPath->setStyleSheet(KeyPageSheets::textBox(theme));
 }
 
-void DKeyWithAppPage::loadCurrentKeyInfo()
+void DKeyWithAppPage::clearPage()
 {
-    takeCurrentKey();
     m_ui->textEdit_appPath->clear();
-    if (KeyOperateStore::storedType(readEntry()) != KEY_OPERATE_APPLICATION)
-        return;
+}
+
+void DKeyWithAppPage::showEntry(const KeyOperateInfo &info)
+{
+    Q_UNUSED(info);
     // Shown as stored, whether or not the file is still there.
     m_ui->textEdit_appPath->setPlainText(
         QString::fromUtf8(KeyOperateValue::readWhole(m_profileXmlPath, m_profileIndex, m_keyDec)));

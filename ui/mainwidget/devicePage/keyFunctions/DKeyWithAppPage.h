@@ -21,7 +21,7 @@ public:
 
     void retranslate() override;
     void applyTheme() override;
-    void loadCurrentKeyInfo() override;
+    void clearPage() override;
     // The page's dialogs; the program's own until a test sets others (kept by the caller).
     void setDialogProvider(ProfileDialogProvider *dialogs);
     // The desktop folder, or the home folder where there is none.
@@ -31,6 +31,7 @@ private slots:
     void on_pushButton_selectAppPath_clicked();
 
 private:
+    void showEntry(const KeyOperateInfo &info) override;
     void setOwnTexts();
     void saveKeyOperate();
 

@@ -4,7 +4,6 @@
 #include "app/KeyOperateValue.h"
 #include "sdk/store/VorlanXml.h"
 #include "ui/mainwidget/devicePage/download/BoundMacroCopy.h"
-#include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui_DMacroCmdPage.h"
@@ -85,34 +84,42 @@ void DMacroCmdPage::loadCurrentKeyInfo()
 {
     takeCurrentKey();
     DDataManager::instance()->getMacroXmlPath(m_macroXmlPath);
+    {
+        const QSignalBlocker listBlocker(m_ui->comboBox_Macro);
+        m_ui->comboBox_Macro->clear();
+        m_macroNames.clear();
+        MacroNode macros;
+        CVorlanXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
+        for (const auto &macro : macros) {
+            const QString name = QString::fromStdString(macro.second);
+            m_ui->comboBox_Macro->addItem(name, QString::fromStdString(macro.first));
+            m_macroNames.insert(KeyOperateValue::leadingNumber(QByteArray::fromStdString(macro.first)), name);
+        }
+    }
+    showStoredEntry();
+}
+
+void DMacroCmdPage::clearPage()
+{
     m_macroIndex = 0;
     m_playCount = 1;
     m_playMode = 1;
-
     const QSignalBlocker listBlocker(m_ui->comboBox_Macro);
     const QSignalBlocker countBlocker(m_ui->lineEdit_playMany);
     m_ui->radioButton_playOne->setChecked(true);
     m_ui->lineEdit_playMany->setText("1");
     m_ui->lineEdit_playMany->setEnabled(false);
-
-    m_ui->comboBox_Macro->clear();
-    m_macroNames.clear();
-    MacroNode macros;
-    CVorlanXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
-    for (const auto &macro : macros) {
-        const QString name = QString::fromStdString(macro.second);
-        m_ui->comboBox_Macro->addItem(name, QString::fromStdString(macro.first));
-        m_macroNames.insert(KeyOperateValue::leadingNumber(QByteArray::fromStdString(macro.first)), name);
-    }
     if (m_ui->comboBox_Macro->count() > 0) {
         m_ui->comboBox_Macro->setCurrentIndex(0);
         // The page binds the macro it shows, not one it does not.
         m_macroIndex = KeyOperateValue::leadingNumber(m_ui->comboBox_Macro->itemData(0).toString().toLatin1());
     }
+}
 
-    const KeyOperateInfo info = readEntry();
-    if (KeyOperateStore::storedType(info) != KEY_OPERATE_MACRO)
-        return;
+void DMacroCmdPage::showEntry(const KeyOperateInfo &info)
+{
+    const QSignalBlocker listBlocker(m_ui->comboBox_Macro);
+    const QSignalBlocker countBlocker(m_ui->lineEdit_playMany);
     const int mode = KeyOperateValue::leadingNumber(info.mode);
     const int stored = KeyOperateValue::leadingNumber(info.value);
     QRadioButton *const radios[] = {m_ui->radioButton_playOne, m_ui->radioButton_playMany,

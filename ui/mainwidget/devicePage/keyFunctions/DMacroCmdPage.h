@@ -21,6 +21,7 @@ public:
     void retranslate() override;
     void applyTheme() override;
     void loadCurrentKeyInfo() override;
+    void clearPage() override;
 
     int macroIndex() const { return m_macroIndex; }
 
@@ -35,6 +36,7 @@ private slots:
     void onScrollSheetSet();
 
 private:
+    void showEntry(const KeyOperateInfo &info) override;
     void setOwnTexts();
     void choosePlayMode(int mode);
     void saveCurrentChoice();

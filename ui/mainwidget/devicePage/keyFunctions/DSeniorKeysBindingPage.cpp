@@ -3,7 +3,6 @@
 #include "app/DDataManager.h"
 #include "app/KeyOperateValue.h"
 #include "sdk/store/VorlanXml.h"
-#include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui_DSeniorKeysBindingPage.h"
@@ -60,11 +59,19 @@ void DSeniorKeysBindingPage::loadCurrentKeyInfo()
     for (const SeniorKeyInfoStu &record : qAsConst(m_seniorKeys))
         m_ui->comboBox_SeniorKeys->addItem(QString::fromUtf8(record.name), QString::number(record.id));
 
+    showStoredEntry();
+}
+
+void DSeniorKeysBindingPage::clearPage()
+{
+    const QSignalBlocker blocker(m_ui->comboBox_SeniorKeys);
     // Only an advanced-key entry shows its key; otherwise nothing is shown chosen.
     m_ui->comboBox_SeniorKeys->setCurrentIndex(-1);
-    const KeyOperateInfo info = readEntry();
-    if (KeyOperateStore::storedType(info) != KEY_OPERATE_SENIOR_KEY)
-        return;
+}
+
+void DSeniorKeysBindingPage::showEntry(const KeyOperateInfo &info)
+{
+    const QSignalBlocker blocker(m_ui->comboBox_SeniorKeys);
     const int stored = KeyOperateValue::leadingNumber(info.value);
     if (m_seniorKeys.contains(stored))
         m_ui->comboBox_SeniorKeys->setCurrentIndex(m_ui->comboBox_SeniorKeys->findData(QString::number(stored)));

@@ -26,6 +26,8 @@ private slots:
 
 private:
     void saveKeyOperate();
+    void clearPage() override;
+    void showEntry(const KeyOperateInfo &info) override;
 
     Ui_DSeniorKeysBindingPage *m_ui;
     char m_seniorKeyXmlPath[256] = {};

@@ -1,6 +1,8 @@
 #include "app/DDataManager.h"
 #include "platform/FakeKeyHookBackend.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/KeyPageFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
@@ -20,6 +22,7 @@ private slots:
     void aPickOfAnyProfileStores();
     void storedProfileIsShown_data();
     void storedProfileIsShown();
+    void refusedPickShowsTheStoredProfile();
 
 private:
     void openPage();
@@ -100,6 +103,23 @@ void tst_DChangProfilePage::storedProfileIsShown()
     QCOMPARE(m_list->currentText(), shown);
     const QString stored = type.isEmpty() ? QString() : QString("%1:%2").arg(type, value);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), stored);
+}
+
+void tst_DChangProfilePage::refusedPickShowsTheStoredProfile()
+{
+    m_fixture->setEntry(KeyPageFixture::DefaultLayer, 2, 41, "7", "3");
+    openPage();
+    QCOMPARE(m_list->currentText(), QString("Gaming"));
+    QSignalSpy tips(m_tab, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+    const DailyLogCapture log;
+    const StoreWriteFault full(1);
+    m_list->setCurrentIndex(0);
+    QCOMPARE(m_list->currentText(), QString("Gaming"));
+    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString("7:3"));
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.first().first().toString(), QString("Operate failed"));
+    QVERIFY(log.contains("Key operation: could not store key 41 in profile 2 of "
+                         + QString::fromLocal8Bit(m_fixture->path(KeyPageFixture::DefaultLayer))));
 }
 
 QTEST_MAIN(tst_DChangProfilePage)

@@ -1,21 +1,27 @@
 #include "app/DDataManager.h"
 #include "platform/FakeKeyHookBackend.h"
+#include "tests/support/ChosenFileDialog.h"
 #include "tests/support/DailyLogCapture.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/KeyPageFixture.h"
+#include "tests/ui/mainwidget/devicePage/keyFunctions/MacroFileFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunctions/DKeyWithAppPage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
 #include "widgets/ThemeColorText.h"
 #include "widgets/keyboardButCustom.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -49,6 +55,8 @@ private slots:
 private:
     QString currentPage() const;
     QStringList tips() const;
+    // The object name of the page's checked radio; "" for none.
+    static QString checkedRadio(QWidget *page);
 
     KeyPageFixture *m_fixture = nullptr;
     FakeKeyHookBackend *m_backend = nullptr;
@@ -90,6 +98,15 @@ QStringList tst_DCustomKeysPage::tips() const
     for (const QList<QVariant> &tip : qAsConst(*m_tips))
         texts << tip.at(0).toString();
     return texts;
+}
+
+QString tst_DCustomKeysPage::checkedRadio(QWidget *page)
+{
+    for (const QRadioButton *radio : page->findChildren<QRadioButton *>()) {
+        if (radio->isChecked())
+            return radio->objectName();
+    }
+    return QString();
 }
 
 void tst_DCustomKeysPage::clickedKeyOpensPageOfStoredType_data()
@@ -232,39 +249,113 @@ void tst_DCustomKeysPage::resultTexts()
 
 void tst_DCustomKeysPage::keyOperateTheFileRefusesIsToldAndNotShown_data()
 {
+    // Without a stored type the profile file's place is a folder; with one the key holds that
+    // entry and every write fails.
     QTest::addColumn<int>("function");
-    QTest::newRow("mouse") << 3;
-    QTest::newRow("remap") << 2;
+    QTest::addColumn<QByteArray>("storedType");
+    QTest::addColumn<QByteArray>("storedValue");
+    QTest::addColumn<QByteArray>("storedMode");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("mouse") << 3 << QByteArray() << QByteArray() << QByteArray() << "";
+    QTest::newRow("remap") << 2 << QByteArray() << QByteArray() << QByteArray() << "";
+    QTest::newRow("mouse over a stored one")
+        << 3 << QByteArray("4") << QByteArray("2") << QByteArray("1") << "radioButton_mouseRight";
+    QTest::newRow("combination over a stored one")
+        << 7 << QByteArray("2") << QByteArray("5,30") << QByteArray("1") << "L_CTRL+L_ALT+1!";
+    QTest::newRow("application over a stored one")
+        << 8 << QByteArray("8") << QByteArray("/opt/old/program") << QByteArray("1") << "/opt/old/program";
+    QTest::newRow("macro over a stored one")
+        << 1 << QByteArray("1") << QByteArray("2") << QByteArray("3") << "radioButton_playKeyPressRelStop Beta";
+    QTest::newRow("disable over a stored mouse key")
+        << 5 << QByteArray("4") << QByteArray("2") << QByteArray("1") << "";
+    // The typing stays; only the toast speaks of it.
+    QTest::newRow("text over a stored one")
+        << 4 << QByteArray("6") << QByteArray("old text") << QByteArray("1") << "new text";
 }
 
 void tst_DCustomKeysPage::keyOperateTheFileRefusesIsToldAndNotShown()
 {
     QFETCH(int, function);
-    // A folder where the profile file should be: no write takes, even for root.
-    QTemporaryDir folder;
-    const QString path = folder.filePath("appProfile_Default.xml");
-    QVERIFY(QDir().mkdir(path));
+    QFETCH(QByteArray, storedType);
+    QFETCH(QByteArray, storedValue);
+    QFETCH(QByteArray, storedMode);
+    QFETCH(QString, shown);
     DDataManager *data = DDataManager::instance();
-    data->setCurrentProfileXmlPath(path.toLocal8Bit().constData());
+    QTemporaryDir folder;
+    QString path = QString::fromLocal8Bit(m_fixture->path(KeyPageFixture::DefaultLayer));
+    if (storedType.isEmpty()) {
+        // A folder where the profile file should be: no write takes, even for root.
+        path = folder.filePath("appProfile_Default.xml");
+        QVERIFY(QDir().mkdir(path));
+        data->setCurrentProfileXmlPath(path.toLocal8Bit().constData());
+    } else {
+        m_fixture->setEntry(KeyPageFixture::DefaultLayer, 2, 4, storedType.constData(), storedValue,
+                            storedMode.constData());
+    }
+    MacroFileFixture macros;
+    macros.setMacro(5, "Echo", {4});
+    macros.setMacro(2, "Beta", {5});
+    ChosenFileDialog dialog;
+    dialog.path = QCoreApplication::applicationFilePath();
+    m_tab->findChild<DKeyWithAppPage *>()->setDialogProvider(&dialog);
     keyboardButCustom *keyCap = data->getKeyButtonMap().value(4);
     data->setCurrentKey(4, "A");
     m_tab->onCurIndexChanged_Key(function);
+    const QString entryBefore = m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 4);
+    const bool markedBefore = keyCap->isMarked();
     m_tips->clear();
+    const StoreWriteFault fault(1);
     DailyLogCapture log;
 
-    QString shown;
-    if (function == 3) {
-        auto *radio = m_tab->findChild<QRadioButton *>("radioButton_mouseLeft");
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-        QVERIFY(!radio->isChecked());
-    } else {
+    QString shownNow;
+    switch (function) {
+    case 1: {
+        m_tab->findChild<QRadioButton *>("radioButton_playOne")->click();
+        auto *page = m_tab->findChild<QWidget *>("page_Macro");
+        shownNow = checkedRadio(page) + " " + page->findChild<QComboBox *>("comboBox_Macro")->currentText();
+        break;
+    }
+    case 2: {
         auto *page = m_tab->findChild<DChangeKeyPage *>();
         page->takeCapturedKey(5);
-        QCOMPARE(page->field()->text(), QString());
+        shownNow = page->field()->text();
+        break;
     }
+    case 3: {
+        auto *radio = m_tab->findChild<QRadioButton *>("radioButton_mouseLeft");
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        shownNow = checkedRadio(m_tab->findChild<QWidget *>("page_Mouse"));
+        break;
+    }
+    case 4: {
+        auto *text = m_tab->findChild<QWidget *>("page_Text")->findChild<QTextEdit *>("textEdit_keyText");
+        text->setPlainText("new text");
+        m_tab->findChild<QWidget *>("page_Text")->findChild<QPushButton *>("pushButton_OK")->click();
+        shownNow = text->toPlainText();
+        break;
+    }
+    case 5:
+        // The page shows no choice: the key cap's mark is its only claim.
+        m_tab->findChild<QWidget *>("page_Disable")->findChild<QPushButton *>("pushButton_OK")->click();
+        break;
+    case 7: {
+        auto *page = m_tab->findChild<DKeyCombinationPage *>();
+        page->takeCapturedKey(224);
+        page->takeCapturedKey(4);
+        shownNow = page->field()->text();
+        break;
+    }
+    case 8:
+        m_tab->findChild<QPushButton *>("pushButton_selectAppPath")->click();
+        shownNow = m_tab->findChild<QTextEdit *>("textEdit_appPath")->toPlainText();
+        break;
+    }
+    QCOMPARE(shownNow, shown);
     QCOMPARE(tips(), QStringList("Operate failed"));
-    QVERIFY(!keyCap->isMarked());
-    QVERIFY(QDir(path).isEmpty());
+    QCOMPARE(keyCap->isMarked(), markedBefore);
+    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 4), entryBefore);
+    if (storedType.isEmpty())
+        QVERIFY(QDir(path).isEmpty());
     QVERIFY2(log.contains("Key operation: could not store key 4 in profile 2 of " + path),
              qPrintable(log.messages().join('\n')));
 }

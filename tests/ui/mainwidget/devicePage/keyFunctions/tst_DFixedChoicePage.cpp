@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/KeyPageFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DHotKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyConfigFunctionPage.h"
@@ -15,6 +16,31 @@
 
 #include <list>
 #include <string>
+
+namespace {
+
+// A page whose form lacks the radio of its table's second row.
+class PageMissingARadio : public DFixedChoicePage
+{
+public:
+    PageMissingARadio()
+        : DFixedChoicePage(3, 3, table())
+    {
+        setObjectName("PageMissingARadio");
+        (new QRadioButton(this))->setObjectName("radioButton_here");
+        bindForm(nullptr, nullptr);
+    }
+
+private:
+    static const QVector<FixedChoice> &table()
+    {
+        static const QVector<FixedChoice> rows = {{"radioButton_here", "Mute", 3, 1, "2", FixedChoice::ByValue, true},
+                                                  {"radioButton_gone", "Stop", 3, 1, "6", FixedChoice::ByValue, true}};
+        return rows;
+    }
+};
+
+} // namespace
 
 // The six radio pages: a click stores its entry at once, a load checks the stored entry's radio.
 class tst_DFixedChoicePage : public QObject
@@ -36,6 +62,7 @@ private slots:
     void connectionChoicesFollowLayout();
     void textsAfterLanguageChange();
     void themeReachesRadiosTitleAndScrollBar();
+    void formWithoutARadioIsLogged();
 
 private:
     DFixedChoicePage *page(const QString &name) const;
@@ -414,6 +441,16 @@ void tst_DFixedChoicePage::themeReachesRadiosTitleAndScrollBar()
     QTRY_VERIFY(bar->styleSheet().contains(QString("rgba(%1)").arg(theme.AllScrollBarColorDef)));
     QCOMPARE(light->findChild<QWidget *>("scrollAreaWidgetContents")->styleSheet(),
              QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(theme.DeviceRightBgColor));
+}
+
+void tst_DFixedChoicePage::formWithoutARadioIsLogged()
+{
+    const DailyLogCapture log;
+    PageMissingARadio missing;
+    QCOMPARE(log.messages().filter("has no radio"),
+             QStringList("Key page PageMissingARadio has no radio radioButton_gone"));
+    // The rows that have their radio keep working.
+    QCOMPARE(missing.findChild<QRadioButton *>("radioButton_here")->text(), QString("Mute"));
 }
 
 QTEST_MAIN(tst_DFixedChoicePage)

@@ -1,5 +1,7 @@
 #include "app/DDataManager.h"
 #include "platform/FakeKeyHookBackend.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/KeyPageFixture.h"
 #include "tests/ui/mainwidget/devicePage/keyFunctions/MacroFileFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
@@ -20,6 +22,7 @@ private slots:
     void storedIdIsShown_data();
     void storedIdIsShown();
     void noAdvancedKeysNothingToStore();
+    void refusedPickShowsTheStoredKey();
     void tabReloadsAChangedList();
 
 private:
@@ -94,6 +97,26 @@ void tst_DSeniorKeysBindingPage::storedIdIsShown()
     QCOMPARE(m_list->currentIndex(), shown);
     const QString stored = type.isEmpty() ? QString() : QString("%1:%2").arg(type, value);
     QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), stored);
+}
+
+void tst_DSeniorKeysBindingPage::refusedPickShowsTheStoredKey()
+{
+    m_fixture->setEntry(KeyPageFixture::DefaultLayer, 2, 41, "40", "9");
+    m_page->loadCurrentKeyInfo();
+    QCOMPARE(m_list->currentText(), QString("TGL9"));
+    QSignalSpy refused(m_page, &DKeyFunctionPage::sigKeyOperateNotStored);
+    QSignalSpy saved(m_page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+    const DailyLogCapture log;
+    const StoreWriteFault full(1);
+    m_list->setCurrentIndex(1);
+    emit m_list->activated(1);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(saved.isEmpty());
+    QCOMPARE(m_list->currentText(), QString("TGL9"));
+    QCOMPARE(m_fixture->entryText(KeyPageFixture::DefaultLayer, 2, 41), QString("40:9"));
+    QCOMPARE(
+        log.messages().filter(QRegularExpression("^Key operation: could not store key 41 in profile \\d+ of ")).size(),
+        1);
 }
 
 void tst_DSeniorKeysBindingPage::noAdvancedKeysNothingToStore()

@@ -2,6 +2,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/ChosenFileDialog.h"
 #include "tests/support/FakeHostKeyActions.h"
 #include "tests/support/KbdsimProcess.h"
 #include "tests/support/SeenAppVersion.h"
@@ -11,7 +12,6 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyWithAppPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DKeyWithTextPage.h"
-#include "ui/mainwidget/devicePage/profileOps/ProfileDialogProvider.h"
 #include "widgets/CbNotice.h"
 #include "widgets/keyboardButCustom.h"
 
@@ -28,16 +28,6 @@
 namespace {
 
 const int Patience = 20000;
-
-class ChosenFile : public ProfileDialogProvider
-{
-public:
-    QString existingDirectory(QWidget *, const QString &, const QString &) override { return QString(); }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return path; }
-    int question(QWidget *, const QString &, const QString &, const QString &, const QString &) override { return 0; }
-
-    QString path;
-};
 
 } // namespace
 
@@ -125,7 +115,7 @@ void tst_MainRoadHostKeys::pressedHostKeysTypeLaunchAndSwitch()
     QFile file(program);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    ChosenFile dialog;
+    ChosenFileDialog dialog;
     dialog.path = program;
     clickKey(5);
     QTest::mouseClick(tab->findChild<QToolButton *>("toolButton_OpenApp"), Qt::LeftButton);

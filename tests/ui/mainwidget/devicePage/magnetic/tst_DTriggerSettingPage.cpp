@@ -53,6 +53,7 @@ private slots:
     void reportRateAndAntiShake();
     void explanationPopUps_data();
     void explanationPopUps();
+    void unknownExplanationTypeIsLogged();
     void popUpIsReplacedAndLeaveWithoutPopUpDoesNothing();
     void themeKeepsSheetTextsAndOpaqueDisplayColours();
     void explanationAreaShowsThePanelBeneath();
@@ -355,6 +356,13 @@ void tst_DTriggerSettingPage::explanationPopUps()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
     QVERIFY(!popup->isVisible());
+}
+
+void tst_DTriggerSettingPage::unknownExplanationTypeIsLogged()
+{
+    const DailyLogCapture log;
+    const DKeyCalibrationExplainDia explanation(4);
+    QCOMPARE(log.messages(), QStringList("Unknown calibration explanation type 4"));
 }
 
 void tst_DTriggerSettingPage::popUpIsReplacedAndLeaveWithoutPopUpDoesNothing()

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "device/MainHidInterFace.h"
+#include "tests/support/DailyLogCapture.h"
 #include "tests/ui/mainwidget/devicePage/profileOps/SimLink.h"
 
 #include <QSignalSpy>
@@ -112,8 +113,10 @@ void tst_MagneticCommands::applyTheKeyboardRefusesIsTold()
     MagneticCommands commands;
     commands.setHidInterface(&closed);
     QSignalSpy notices(&commands, &MagneticCommands::sigNotice);
+    const DailyLogCapture log;
     commands.applyConfig(0, {QPoint(0, 0)}, 30, 25, 3, 4);
     QCOMPARE(noticeText(notices), QStringLiteral("Operate failed"));
+    QCOMPARE(log.count("USB serial port [Write Sensitivity-data] Failed ..."), 1);
 }
 
 void tst_MagneticCommands::valueIsKeptOnlyWhenQueued()
