@@ -36,6 +36,11 @@ mkdir -p "$logs"
 # halt_on_error=0 so one run lists every report; the reports go to files so a test that passes
 # still counts its races.
 export TSAN_OPTIONS="suppressions=$top/tests/tsan.supp:second_deadlock_stack=1:halt_on_error=0:log_path=$logs/tsan"
+# GLib 2.74's slice allocator hands slab pages between threads' magazines under its own futex lock,
+# which ThreadSanitizer does not see: a page taken by a finished QThread's event loop and released by
+# another looked like a race inside GLib. Plain malloc keeps the hand-over visible and nothing
+# suppressed (later GLib releases always use it).
+export G_SLICE=always-malloc
 regex="^($(IFS='|'; echo "${tests[*]}"))\$"
 
 cd "$build"
