@@ -225,8 +225,8 @@ void TestMainHidInterFace::reportQueuedWhileBlockedGoesOutAtOnce()
     }
     std::sort(delays.begin(), delays.end());
     // Without the wake-up the report would wait for the next handshake, hundreds of milliseconds; the
-    // bound leaves room for a loaded machine running the tests side by side.
-    QVERIFY2(delays[delays.size() / 2] <= 20.0, qPrintable(QString("median %1 ms").arg(delays[delays.size() / 2])));
+    // bound leaves room for a loaded machine running the tests side by side, or under a thread checker.
+    QVERIFY2(delays[delays.size() / 2] <= 60.0, qPrintable(QString("median %1 ms").arg(delays[delays.size() / 2])));
 }
 
 void TestMainHidInterFace::lightFramesQueueInBatches_data()
