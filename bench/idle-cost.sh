@@ -2,22 +2,30 @@
 # Idle cost of the program with its window shown: CPU share of one core, wake-ups a second (context
 # switches of all its threads, listed per thread name) and resident memory, with 0, 1 and 2 simulated
 # keyboards. Several builds are measured in turn inside each run, so their figures are side by side.
+# Each measurement starts the program a second time in its home, as it runs every day: the first start
+# on a computer offers the firmware upgrade in a window of its own. With -m the window is then also
+# measured minimized (xdotool), as "label-min".
 # Run it on a display with a window manager (for example under xvfb-run and scripts/with-openbox.sh).
-# Usage: bench/idle-cost.sh [-s settle-seconds] [-w window-seconds] [-r runs] [-k "0 1 2"] label=bin-folder...
+# Usage: bench/idle-cost.sh [-s settle-seconds] [-w window-seconds] [-r runs] [-k "0 1 2"] [-m] label=bin-folder...
 set -uo pipefail
-settle=10 window=60 runs=3 counts="0 1 2"
-while getopts "s:w:r:k:" option; do
+settle=10 window=60 runs=3 counts="0 1 2" minimized=0
+while getopts "s:w:r:k:m" option; do
     case $option in
         s) settle=$OPTARG ;;
         w) window=$OPTARG ;;
         r) runs=$OPTARG ;;
         k) counts=$OPTARG ;;
+        m) minimized=1 ;;
         *) exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
 if [[ $# -eq 0 || -z "${DISPLAY:-}" ]]; then
-    echo "usage: DISPLAY=... $0 [-s settle] [-w window] [-r runs] [-k counts] label=bin-folder..." >&2
+    echo "usage: DISPLAY=... $0 [-s settle] [-w window] [-r runs] [-k counts] [-m] label=bin-folder..." >&2
+    exit 2
+fi
+if ((minimized)) && ! command -v xdotool >/dev/null; then
+    echo "$0: -m needs xdotool" >&2
     exit 2
 fi
 models=(Aster104 Quartz68HE)
@@ -49,11 +57,31 @@ measure() { # label bin-folder keyboards run
         [[ -S "$home/sim/control.sock" ]] && break
         sleep 0.1
     done
-    HOME="$home/home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
-        XDG_CACHE_HOME="$home/cache" VORLAN_SIM_DIR="$home/sim" VORLAN_NO_CRASH_NOTICE=1 \
-        "$bin/OsterlinConfig" >"$home/log" 2>&1 &
-    local pid=$!
+    start_program() {
+        HOME="$home/home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+            XDG_CACHE_HOME="$home/cache" VORLAN_SIM_DIR="$home/sim" VORLAN_NO_CRASH_NOTICE=1 \
+            "$bin/OsterlinConfig" >>"$home/log" 2>&1 &
+        pid=$!
+    }
+    local pid
+    start_program
+    sleep 4
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    start_program
     sleep "$settle"
+    sample "$label" "$keyboards" "$run"
+    if ((minimized)); then
+        xdotool search --pid "$pid" --onlyvisible --name "Osterlin" windowminimize 2>/dev/null
+        sleep 2
+        sample "$label-min" "$keyboards" "$run"
+    fi
+    kill "$pid" "$sim" 2>/dev/null
+    wait "$pid" "$sim" 2>/dev/null
+}
+
+sample() { # label keyboards run (pid and home from the caller)
+    local label=$1 keyboards=$2 run=$3
     local cpu0 cpu1
     cpu0=$(cpu_ticks "$pid")
     thread_switches "$pid" >"$home/switches0"
@@ -64,8 +92,6 @@ measure() { # label bin-folder keyboards run
     rss=$(awk '/^Rss:/ { print $2 }' "/proc/$pid/smaps_rollup")
     pss=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")
     cp "/proc/$pid/smaps" "$home/smaps" 2>/dev/null
-    kill "$pid" "$sim" 2>/dev/null
-    wait "$pid" "$sim" 2>/dev/null
     # Threads by name: switches during the window (threads started or ended inside it count as found).
     local wakeups per_thread
     per_thread=$(awk 'NR == FNR { before[$1] += $2; next } { after[$1] += $2 }
@@ -92,9 +118,13 @@ for ((run = 1; run <= runs; ++run)); do
 done
 
 echo "median (range) of $runs runs, ${settle} s settle, ${window} s window; columns: CPU % of a core, wake-ups/s, RSS MB, PSS MB"
+labels=()
+for build in "$@"; do
+    labels+=("${build%%=*}")
+    ((minimized)) && labels+=("${build%%=*}-min")
+done
 for keyboards in $counts; do
-    for build in "$@"; do
-        label=${build%%=*}
+    for label in "${labels[@]}"; do
         line="$label, $keyboards keyboard(s):"
         for column in 3 4 5 6; do
             values=$(awk -v l="$label" -v k="$keyboards" -v c="$column" '$1 == l && $2 == k { print $c }' "$results" | sort -g)

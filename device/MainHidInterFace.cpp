@@ -192,21 +192,32 @@ int MainHidInterFace::closeHid()
 void MainHidInterFace::run()
 {
     while (m_isOpen && m_handle != 0) {
-        // Two turns per wake-up, then the two pacing ticks that would have parted them: a report
-        // still goes out at most every second tick, at one wake-up instead of two.
-        const bool firstMoved = m_isWriteTurn ? writeTurn() : readTurn();
-        const bool secondMoved = m_isWriteTurn ? writeTurn() : readTurn();
-        // Waking every tick with nothing to do costs more than a keyboard is worth, so a whole
-        // idle write and read cycle blocks the thread. Anything writable wakes it at once for a
-        // write turn; a report from the keyboard wakes it for a read turn.
-        if (firstMoved || secondMoved) {
-            CVorlanHid_highPrecisionTimerRuning(2 * kPacingValue, m_pacingTimer);
-        } else {
-            m_isWriteTurn = blockWhileIdle();
-            // The pacing grid starts again from the wake-up, so the turns after it keep their spacing.
-            if (m_isOpen)
-                CVorlanHid_highPrecisionTimerStart(m_pacingTimer);
+        // Two turns per wake-up, a write and a read, then the two pacing ticks that would have
+        // parted them: a report still goes out at most every second tick, at one wake-up instead of two.
+        bool wrote = false;
+        bool read = false;
+        for (int turn = 0; turn < 2; ++turn) {
+            if (m_isWriteTurn)
+                wrote = writeTurn() || wrote;
+            else
+                read = readTurn() || read;
         }
+        if (read || (wrote && hasWritableReport())) {
+            CVorlanHid_highPrecisionTimerRuning(2 * kPacingValue, m_pacingTimer);
+            continue;
+        }
+        // Nothing left to do: block until a producer, the keyboard or the handshake wakes the
+        // thread. Anything writable wakes it at once for a write turn; a report from the keyboard
+        // wakes it for a read turn.
+        m_isWriteTurn = blockWhileIdle();
+        if (!m_isOpen)
+            break;
+        // The last report left just before the block: the next one keeps the spacing of the grid
+        // it went out on. Otherwise the grid starts again from the wake-up.
+        if (wrote && std::chrono::steady_clock::now() - m_lastWriteAt < std::chrono::milliseconds(2))
+            CVorlanHid_highPrecisionTimerRuning(2 * kPacingValue, m_pacingTimer);
+        else
+            CVorlanHid_highPrecisionTimerStart(m_pacingTimer);
     }
     std::lock_guard<std::mutex> runEnd(m_runEndMutex);
 }
@@ -267,6 +278,17 @@ bool MainHidInterFace::takeNextReport(ReportBuffer *report)
     return false;
 }
 
+bool MainHidInterFace::hasWritableReport()
+{
+    {
+        std::lock_guard<std::mutex> commands(m_commandMutex);
+        if (!m_commandQueue.empty())
+            return true;
+    }
+    std::lock_guard<std::mutex> lights(m_lightMutex);
+    return !m_lightQueue.empty() && m_lightStreamEnabled && !m_lightHold;
+}
+
 bool MainHidInterFace::writeTurn()
 {
     ReportBuffer report;
@@ -275,6 +297,7 @@ bool MainHidInterFace::writeTurn()
         std::lock_guard<std::mutex> io(m_ioMutex);
         if (m_isOpen && m_handle != 0)
             CVorlanHid_HidWriteBuff(m_handle, report.data(), m_hidPathLatin1.constData());
+        m_lastWriteAt = std::chrono::steady_clock::now();
     }
     m_isWriteTurn = false;
     return taken;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -62,6 +63,7 @@ private:
     using ReportBuffer = std::array<unsigned char, 64>;
 
     bool takeNextReport(ReportBuffer *report);
+    bool hasWritableReport();
     // Each returns whether a report moved.
     bool writeTurn();
     bool readTurn();
@@ -83,6 +85,8 @@ private:
     int m_shakeHandsRunNum = 0;
     std::atomic<bool> m_lightStreamEnabled{false};
     bool m_isWriteTurn = true;
+    // I/O thread: when the last report went out.
+    std::chrono::steady_clock::time_point m_lastWriteAt{};
     std::atomic<bool> m_lightHold{false};
     std::mutex m_commandMutex;
     std::mutex m_lightMutex;

@@ -78,9 +78,7 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_sideTicker, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
             &lightDealMain::onDviceUpdateAllSideLightColor);
     connect(m_uiTicker.get(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-            &lightDealMain::onDviceUpdateAllKeyColorUI);
-    connect(m_uiTicker.get(), &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-            &lightDealMain::onDviceUpdateAllSideLightColorUI);
+            &lightDealMain::onPreviewTick);
     connect(m_sendTicker.get(), &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
             &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 
@@ -414,6 +412,12 @@ bool lightDealMain::isPictureHidden() const
         }
     }
     return false;
+}
+
+void lightDealMain::onPreviewTick()
+{
+    onDviceUpdateAllKeyColorUI();
+    onDviceUpdateAllSideLightColorUI();
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()

@@ -108,6 +108,11 @@ public slots:
     void onSpectrumChanged(const FrequencySpectrum &spectrum);
     void onAudioOutputDevListChanging();
 
+private slots:
+    // The UI ticker's tick: keys, then side light. One queued call per tick, so the ticker does not
+    // wait on the GUI thread's event queue between two posts.
+    void onPreviewTick();
+
 private:
     // SDK frame callbacks; they reach the engine through the process-wide pointer.
     static void keyboardFrameCallback(const LightCellStu *cells, int count);
