@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QTemporaryDir>
 
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     : QWidget(parent)
@@ -31,16 +30,8 @@ void DSoftKeyboardPage::loadKeyboardInfo(const QString &model)
     m_modifierCount = 0;
 
     m_layoutNumber = DDataManager::instance()->getSoftKeyboardLayoutIndex(model);
-    const QString fileName = SoftKeyboardLayout::fileName(m_layoutNumber);
-
-    QTemporaryDir folder;
-    QString path;
-    const QString copy = folder.path() + QLatin1Char('/') + fileName;
-    if (folder.isValid() && QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy))
-        path = copy;
-
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile file(QStringLiteral(":/images/configDir/") + SoftKeyboardLayout::fileName(m_layoutNumber));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug().noquote()
             << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL -------------------------";
         return;

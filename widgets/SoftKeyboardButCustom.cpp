@@ -165,5 +165,8 @@ void SoftKeyboardButCustom::leaveEvent(QEvent *event)
 
 void SoftKeyboardButCustom::applyStyle(const QString &textPart, const QString &backgroundPart)
 {
-    setStyleSheet(textPart + backgroundPart);
+    // The same sheet set again would only polish the key once more.
+    const QString sheet = textPart + backgroundPart;
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }

@@ -165,7 +165,7 @@ void DAppllication::onLoginFinished(bool bok)
         return;
     m_loginWidget->fadeOut();
 
-    m_mainWidget = new DMainWidget;
+    m_mainWidget = new DMainWidget(nullptr, DMainWidget::TabPages::AfterFirstFrame);
     m_mainWidget->activateWindow();
     m_mainWidget->show();
     m_raiseWindow = m_mainWidget;

@@ -64,9 +64,10 @@ QFont sizedFont(int kind, int pointSize)
 }
 } // namespace
 
-DMainWidget::DMainWidget(QWidget *parent)
+DMainWidget::DMainWidget(QWidget *parent, TabPages tabPages)
     : QWidget(parent)
     , m_ui(new Ui_DMainWidget)
+    , m_tabPagesPending(tabPages == TabPages::AfterFirstFrame)
 {
     m_ui->setupUi(this);
 
@@ -211,7 +212,8 @@ void DMainWidget::initWidgets()
     m_firmwareDriver =
         new FirmwareUpgradeDriver(this, sources, UfwLibraryCalls::fromEntries(m_sdkStartup->upgradeEntries()));
 
-    m_devicePage = new DDevicePage(m_ui->page_Device);
+    m_devicePage = new DDevicePage(m_ui->page_Device,
+                                   m_tabPagesPending ? DDevicePage::SubPages::Later : DDevicePage::SubPages::Now);
     m_ui->horizontalLayout_6->addWidget(m_devicePage);
     connect(m_devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(m_devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
@@ -531,6 +533,10 @@ void DMainWidget::paintEvent(QPaintEvent *event)
     painter.fillRect(QRect(231, 45, w, h), right);
     painter.end();
     QWidget::paintEvent(event);
+    if (m_tabPagesPending) {
+        m_tabPagesPending = false;
+        QTimer::singleShot(0, m_devicePage, &DDevicePage::ensureSubPages);
+    }
 }
 
 void DMainWidget::fitToScreen()

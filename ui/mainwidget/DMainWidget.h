@@ -31,7 +31,10 @@ class DMainWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit DMainWidget(QWidget *parent = nullptr);
+    // AfterFirstFrame: the device tabs' pages are built once the window has painted its first
+    // frame (or when the device listing needs them), so that it shows sooner.
+    enum class TabPages { Now, AfterFirstFrame };
+    explicit DMainWidget(QWidget *parent = nullptr, TabPages tabPages = TabPages::Now);
     ~DMainWidget() override;
 
     // Called by the application object for every mouse move anywhere in the program.
@@ -105,6 +108,8 @@ private:
     Ui_DMainWidget *m_ui;
     QPushButton *m_listCtrlButton = nullptr;
     bool m_isHidListShow = true;
+    // The device tabs' pages are still to be built once the first frame is painted.
+    bool m_tabPagesPending = false;
     // Filled by the SDK start-up; stays null while the SDK is not started.
     const QList<SupportInfoStu> *m_supportInfoList = nullptr;
     std::unique_ptr<DeviceSdkStartup> m_sdkStartup;

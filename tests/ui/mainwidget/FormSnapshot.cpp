@@ -76,7 +76,8 @@ int render(const QDir &folder)
         return 1;
     }
 
-    DMainWidget window;
+    // As the program starts it: the tabs' pages are built after the first frame.
+    DMainWidget window(nullptr, DMainWidget::TabPages::AfterFirstFrame);
     DDevicePage *page = window.devicePage();
     window.resize(windowSize);
     window.show();

@@ -45,6 +45,35 @@ QPushButton *listHandle(DMainWidget &window)
     return window.findChild<QPushButton *>("pushButton_ListCtrl");
 }
 
+// Every widget of the device tabs' pages with what the theme and the texts give it: sheet, text,
+// visibility and a font set on it, once polished as a show would. Qt's own parts and the fonts that
+// style sheets give follow the layout and the show, which formSnapshot's pictures compare.
+QStringList describeTabPages(const DDevicePage *page)
+{
+    const QList<QWidget *> tabPages = {page->findChild<DCustomKeysPage *>(), page->findChild<DLightsConfigPage *>(),
+                                       page->findChild<DPerformancePage *>(), page->findChild<DTriggerSettingPage *>()};
+    QStringList lines;
+    for (QWidget *tabPage : tabPages) {
+        if (!tabPage)
+            return {"missing page"};
+        tabPage->ensurePolished();
+        QList<QWidget *> widgets = tabPage->findChildren<QWidget *>();
+        widgets.prepend(tabPage);
+        for (const QWidget *widget : qAsConst(widgets)) {
+            if (widget->objectName().startsWith("qt_"))
+                continue;
+            lines << QStringList{widget->metaObject()->className(),
+                                 widget->objectName(),
+                                 widget->styleSheet(),
+                                 widget->testAttribute(Qt::WA_SetFont) ? widget->font().toString() : QString(),
+                                 widget->property("text").toString(),
+                                 widget->isHidden() ? "hidden" : "shown"}
+                         .join(" | ");
+        }
+    }
+    return lines;
+}
+
 QList<QWidget *> overlays(DMainWidget &window)
 {
     QList<QWidget *> result;
@@ -69,6 +98,9 @@ private slots:
     void settingsOverlayReopensOnce();
     void macroEditorRelaysListChangesToPage();
     void themeSwitchReachesEveryPage();
+    void tabPagesAfterFirstFrameMatchThoseBuiltAtOnce_data();
+    void tabPagesAfterFirstFrameMatchThoseBuiltAtOnce();
+    void tabPagesBuiltForListingWithoutFrame();
     void textsAskForNoThinWeight();
     void languageSwitchKeepsNamesAndSkipsTabsWithoutDevice();
     void closeButtonHidesToTray();
@@ -253,6 +285,40 @@ void tst_DMainWidget::themeSwitchReachesEveryPage()
     const QString darkBorder = DDataManager::instance()->getThemeInfo().DeviceBorderColor;
     QVERIFY(darkBorder != light.DeviceBorderColor);
     QVERIFY(rightBottom->styleSheet().contains(QString("rgb(%1)").arg(darkBorder)));
+}
+
+void tst_DMainWidget::tabPagesAfterFirstFrameMatchThoseBuiltAtOnce_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+}
+
+void tst_DMainWidget::tabPagesAfterFirstFrameMatchThoseBuiltAtOnce()
+{
+    QFETCH(int, theme);
+    DDataManager::instance()->loadTheme(theme);
+    auto atOnce = std::make_unique<DMainWidget>();
+    atOnce->show();
+    const QImage firstFrame = atOnce->grab().toImage();
+    const QStringList pages = describeTabPages(atOnce->devicePage());
+    atOnce.reset();
+
+    DMainWidget later(nullptr, DMainWidget::TabPages::AfterFirstFrame);
+    later.show();
+    QVERIFY(!later.findChild<DCustomKeysPage *>());
+    QVERIFY(later.grab().toImage() == firstFrame);
+    QTRY_VERIFY(later.findChild<DTriggerSettingPage *>());
+    QCOMPARE(describeTabPages(later.devicePage()), pages);
+    DDataManager::instance()->loadTheme(0);
+}
+
+void tst_DMainWidget::tabPagesBuiltForListingWithoutFrame()
+{
+    // Started hidden in the tray, the window paints nothing; the device listing still needs the pages.
+    DMainWidget window(nullptr, DMainWidget::TabPages::AfterFirstFrame);
+    QTRY_VERIFY(window.findChild<DTriggerSettingPage *>());
+    QVERIFY(window.findChild<DCustomKeysPage *>());
 }
 
 void tst_DMainWidget::languageSwitchKeepsNamesAndSkipsTabsWithoutDevice()

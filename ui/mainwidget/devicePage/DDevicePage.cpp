@@ -69,7 +69,7 @@ QFont sizedFont(const QFont &base, int pointSize)
 }
 } // namespace
 
-DDevicePage::DDevicePage(QWidget *parent)
+DDevicePage::DDevicePage(QWidget *parent, SubPages subPages)
     : QWidget(parent)
     , m_ui(new Ui_DDevicePage)
 {
@@ -113,7 +113,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     connectRoster();
     m_download = new CurrentDeviceDownload([this] { return m_roster->currentHidInterface(); }, this);
 
-    createSubPages();
+    if (subPages == SubPages::Now)
+        createSubPages();
     createProfileTools();
 
     for (QToolButton *button :
@@ -156,6 +157,14 @@ DDevicePage::~DDevicePage()
 {
     delete m_profileMenuPopup.data();
     delete m_ui;
+}
+
+void DDevicePage::ensureSubPages()
+{
+    if (m_customKeysPage)
+        return;
+    createSubPages();
+    applySubPagesTheme();
 }
 
 void DDevicePage::createSubPages()
@@ -329,10 +338,8 @@ void DDevicePage::applyTheme()
 
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
 
-    m_performancePage->applyTheme();
-    m_lightsPage->applyTheme();
-    m_customKeysPage->applyTheme();
-    m_triggerPage->applyTheme();
+    if (m_customKeysPage)
+        applySubPagesTheme();
 
     for (keyboardButCustom *keyCap : data->getKeyInfoList()) {
         if (!keyCap)
@@ -340,6 +347,14 @@ void DDevicePage::applyTheme()
         keyCap->setThemeColors(QColor(220, 40, 45, 255), accent);
         keyCap->setLightPreviewEnabled(true);
     }
+}
+
+void DDevicePage::applySubPagesTheme()
+{
+    m_performancePage->applyTheme();
+    m_lightsPage->applyTheme();
+    m_customKeysPage->applyTheme();
+    m_triggerPage->applyTheme();
 }
 
 void DDevicePage::onScrollSheetSet()
@@ -569,6 +584,7 @@ void DDevicePage::showNoDevice()
 
 void DDevicePage::onLoadDeviceList()
 {
+    ensureSubPages();
     m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_TipShow);
     // Notifications during the opening waits are held and handled once the listing is complete.
     const DeviceListing listing = m_roster->startListing();
@@ -598,6 +614,7 @@ void DDevicePage::onLoadDeviceList()
 
 void DDevicePage::updateHidList(int changeCode, QString)
 {
+    ensureSubPages();
     m_roster->handleChange(changeCode);
 }
 

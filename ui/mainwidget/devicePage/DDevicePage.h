@@ -45,8 +45,14 @@ class DDevicePage : public QWidget
     Q_OBJECT
 
 public:
-    explicit DDevicePage(QWidget *parent = nullptr);
+    // Later: the tabs' pages, hidden until a keyboard is current, are built by ensureSubPages(),
+    // so that the window shows without them.
+    enum class SubPages { Now, Later };
+    explicit DDevicePage(QWidget *parent = nullptr, SubPages subPages = SubPages::Now);
     ~DDevicePage() override;
+
+    // Builds and themes the tabs' pages if they are not built yet.
+    void ensureSubPages();
 
     void retranslate();
     void applyTheme();
@@ -206,6 +212,7 @@ protected:
 
 private:
     void createSubPages();
+    void applySubPagesTheme();
     // Profile, sleep-time and magnetic-switch helpers follow the current device and profile.
     void createProfileTools();
     void syncProfileTools();
