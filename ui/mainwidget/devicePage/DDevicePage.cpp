@@ -487,7 +487,9 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
     qDebug() << "Operate changed:"
              << "MacroDialog";
-    m_customKeysPage->setInteractLightHook(false, 0);
+    // The tabs' pages are built right after the first frame.
+    if (m_customKeysPage)
+        m_customKeysPage->setInteractLightHook(false, 0);
     emit sigShowMacroPage();
 }
 
@@ -675,7 +677,8 @@ void DDevicePage::stopCurrentDeviceWork()
         m_keyView->setLightEditMode(false);
     if (m_lightEngine->isKeyTickerRuning() || m_lightEngine->isSideTickerRuning())
         stopLightEngine();
-    m_customKeysPage->setInteractLightHook(false, 0);
+    if (m_customKeysPage)
+        m_customKeysPage->setInteractLightHook(false, 0);
     m_currentDeviceItem = nullptr;
 }
 
