@@ -1,7 +1,5 @@
 #include "tests/support/StallProbe.h"
 
-#include <algorithm>
-
 StallProbe::StallProbe(QObject *parent)
     : QObject(parent)
 {
@@ -13,6 +11,8 @@ StallProbe::StallProbe(QObject *parent)
 void StallProbe::start()
 {
     m_longestGapMs = 0;
+    m_longestGapStartMs = 0;
+    m_sinceStart.start();
     m_sinceTick.start();
     m_timer.start();
 }
@@ -26,5 +26,9 @@ void StallProbe::stop()
 
 void StallProbe::tick()
 {
-    m_longestGapMs = std::max(m_longestGapMs, m_sinceTick.restart());
+    const qint64 gap = m_sinceTick.restart();
+    if (gap > m_longestGapMs) {
+        m_longestGapMs = gap;
+        m_longestGapStartMs = m_sinceStart.elapsed() - gap;
+    }
 }
