@@ -20,7 +20,7 @@ QByteArray bytesOf(const SimReport &report)
     return QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
 }
 
-// Context switches of this process's thread with the given name, or -1 when it is not found.
+// Voluntary context switches of this process's thread with the given name, or -1 when it is not found.
 long long contextSwitchesOf(const QString &threadName)
 {
     const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -31,12 +31,12 @@ long long contextSwitchesOf(const QString &threadName)
         QFile status("/proc/self/task/" + task + "/status");
         if (!status.open(QIODevice::ReadOnly))
             return -1;
-        long long switches = 0;
+        // Only the thread's own sleeps: a loaded machine adds preemptions the code does not cause.
         for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.contains("ctxt_switches:"))
-                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
-        return switches;
+        return -1;
     }
     return -1;
 }
