@@ -34,10 +34,10 @@ void apply(QComboBox *combo, const ThemeColorInfo &theme)
     const QColor checked = opaqueThemeColor(theme.TextCheckedColor);
     combo->view()->window()->setStyleSheet(
         QString("QFrame{background-color: %2; border: none;}"
-                "QAbstractItemView{outline: 0px; border: 1px solid rgb(%1); background-color: %2; color: rgb(%3);}"
+                "QAbstractItemView{outline: 0px; border: 1px solid %1; background-color: %2; color: rgb(%3);}"
                 "QAbstractItemView::item{min-height: %4px; padding-left: 10px;}"
                 "QAbstractItemView::item:hover,QAbstractItemView::item:selected{background-color: %5; color: %6;}")
-            .arg(theme.DeviceBorderColor, background.name(), theme.TextDefaultColor)
+            .arg(themeCssColor(theme.DeviceBorderColor), background.name(), theme.TextDefaultColor)
             .arg(kRowHeight)
             .arg(checked.name(), readableTextColor(checked).name()));
     // A list that opens over the combo box shows every row, however many; this one scrolls.
