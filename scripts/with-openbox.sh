@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on the current X display under the openbox window manager, as users have one:
 # starts openbox, waits until it manages the screen, runs the command and stops openbox again.
+# When openbox cannot reach the display the command does not run: the script fails and, when
+# VORLAN_WM_FAILED names a file, creates it.
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
     echo "with-openbox.sh: no DISPLAY" >&2
@@ -33,6 +35,7 @@ start_wm() {
 if ! start_wm && ! start_wm; then
     echo "with-openbox.sh: openbox did not start:" >&2
     cat "$openbox_log" >&2
+    [[ -n "${VORLAN_WM_FAILED:-}" ]] && touch "$VORLAN_WM_FAILED"
     exit 1
 fi
 status=0

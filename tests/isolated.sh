@@ -86,22 +86,42 @@ start_xvfb() {
     xvfb_pid=""
     return 1
 }
-started=0
-for _ in 1 2 3; do
-    if start_xvfb; then
-        started=1
-        break
+# Starts a server of our own and runs the test on it; true when the test ran.
+run_on_own_server() {
+    local started=0
+    for _ in 1 2 3; do
+        if start_xvfb; then
+            started=1
+            break
+        fi
+    done
+    if [[ $started == 0 ]]; then
+        echo "isolated.sh: no X server of its own:" >&2
+        cat "$tmp/xvfb.log" >&2
+        status=1
+        return 0
     fi
+    export DISPLAY=":$(head -n 1 "$tmp/display")"
+    unset XAUTHORITY
+    status=0
+    if [[ "$mode" == openbox ]]; then
+        rm -f "$tmp/wm-failed"
+        VORLAN_WM_FAILED="$tmp/wm-failed" run "$(dirname "$0")/../scripts/with-openbox.sh" "$@" || status=$?
+        # A server that answered once and then went away (a neighbour's start took its display
+        # number) leaves openbox nothing to reach: the test has not run, so start a new server.
+        if [[ -e "$tmp/wm-failed" ]]; then
+            kill "$xvfb_pid" 2>/dev/null
+            wait "$xvfb_pid" 2>/dev/null
+            xvfb_pid=""
+            return 1
+        fi
+    else
+        run "$@" || status=$?
+    fi
+    return 0
+}
+status=1
+for _ in 1 2 3; do
+    run_on_own_server "$@" && break
 done
-if [[ $started == 0 ]]; then
-    echo "isolated.sh: no X server of its own:" >&2
-    cat "$tmp/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n 1 "$tmp/display")"
-unset XAUTHORITY
-if [[ "$mode" == openbox ]]; then
-    run "$(dirname "$0")/../scripts/with-openbox.sh" "$@"
-else
-    run "$@"
-fi
+exit "$status"

@@ -32,14 +32,18 @@ void apply(QComboBox *combo, const ThemeColorInfo &theme)
         combo->setItemDelegate(new QStyledItemDelegate(combo));
     const QColor background = opaqueThemeColor(theme.DeviceRightBgColor);
     const QColor checked = opaqueThemeColor(theme.TextCheckedColor);
-    combo->view()->window()->setStyleSheet(
-        QString("QFrame{background-color: %2; border: none;}"
-                "QAbstractItemView{outline: 0px; border: 1px solid %1; background-color: %2; color: rgb(%3);}"
+    const QString listSheet =
+        QString("QAbstractItemView{outline: 0px; border: 1px solid %1; background-color: %2; color: rgb(%3);}"
                 "QAbstractItemView::item{min-height: %4px; padding-left: 10px;}"
                 "QAbstractItemView::item:hover,QAbstractItemView::item:selected{background-color: %5; color: %6;}")
             .arg(themeCssColor(theme.DeviceBorderColor), background.name(), theme.TextDefaultColor)
             .arg(kRowHeight)
-            .arg(checked.name(), readableTextColor(checked).name()));
+            .arg(checked.name(), readableTextColor(checked).name());
+    combo->view()->window()->setStyleSheet(QString("QFrame{background-color: %1; border: none;}").arg(background.name())
+                                           + listSheet);
+    // The list's own sheet: one inherited from the combo box is not applied again when the combo
+    // box had a sheet before its list was made.
+    combo->view()->setStyleSheet(listSheet);
     // A list that opens over the combo box shows every row, however many; this one scrolls.
     const QString listedRows = QStringLiteral("QComboBox{combobox-popup: 0;}");
     if (!combo->styleSheet().contains(listedRows))

@@ -1,5 +1,7 @@
 #include "widgets/SoftKeyboardButCustom.h"
 
+#include "widgets/ButtonCaption.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -54,9 +56,7 @@ QString SoftKeyboardButCustom::shownText(int keyDec, const QString &keyCharacter
     case 136: return tr("K133");
     case 226:
     case 230: return QStringLiteral("Alt");
-    // A single '&' would be taken as a mnemonic marker.
-    case 36: return QStringLiteral("7&&");
-    default: return keyCharacter;
+    default: return literalButtonCaption(keyCharacter);
     }
 }
 

@@ -6,9 +6,32 @@
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui_DUpdateFirmwareDia.h"
 #include "widgets/CbNotice.h"
+#include "widgets/PopupPlacement.h"
 #include "widgets/WindowShapeMask.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+const QSize kDesignedSize(740, 520);
+// Rows whose texts need more than the designed width widen the window up to this.
+const int kWidestWindow = 880;
+
+QRect availableAreaFor(const QWidget *widget)
+{
+    const QScreen *screen = widget ? widget->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kDesignedSize);
+}
+
+} // namespace
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     : QDialog(parent)
@@ -18,10 +41,10 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(740, 520);
+    setFixedSize(kDesignedSize);
     WindowShapeMask::followRoundedFrame(ui->frame_Bg, 12);
     if (parent)
-        move((parent->width() - 740) / 2, (parent->height() - 520) / 2);
+        move((parent->width() - kDesignedSize.width()) / 2, (parent->height() - kDesignedSize.height()) / 2);
 
     ui->label_Title->setText(QObject::tr("Update Firmware"));
     ui->widget_Tip->setTextFont("Microsoft Yahei", 14);
@@ -94,6 +117,31 @@ void DUpdateFirmwareDia::setUpgradeDeviceList(QList<hidStructInfoAll> devices,
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
         m_rows.append(row);
     }
+    fitToRows();
+}
+
+// Labels in some languages leave the product name too little of the designed width: the window
+// grows until each row shows its name whole, within a limit and the screen's available area.
+void DUpdateFirmwareDia::fitToRows()
+{
+    // Between the window's edges and a row lie only the panel's border and the list's scroll bar.
+    ensurePolished();
+    layout()->activate();
+    const int besideRows =
+        width() - ui->frame_Bg->contentsRect().width() + ui->scrollArea_2->verticalScrollBar()->sizeHint().width();
+    int wanted = kDesignedSize.width();
+    for (const UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        wanted = std::max(wanted, row->sizeHint().width() + besideRows);
+    const QSize available = availableAreaFor(parentWidget()).size();
+    setFixedSize(std::min({wanted, kWidestWindow, available.width()}),
+                 std::min(kDesignedSize.height(), available.height()));
+}
+
+void DUpdateFirmwareDia::placeOver(const QWidget *window)
+{
+    const QRect wanted(window->x() + (window->width() - width()) / 2, window->y() + (window->height() - height()) / 2,
+                       width(), height());
+    move(PopupPlacement::keptInside(wanted, availableAreaFor(window)));
 }
 
 void DUpdateFirmwareDia::onStartUpgradeing()

@@ -30,6 +30,8 @@ public:
     ~DUpdateFirmwareDia() override;
 
     void setUpgradeDeviceList(QList<hidStructInfoAll> devices, QMap<QString, QPointer<DDeviceKeyboardLink>> links);
+    // Centred over the window, inside the available area of the screen it is on.
+    void placeOver(const QWidget *window);
 
     // Callable from any thread.
     void setUpgradeProgress(int total, int current);
@@ -63,6 +65,7 @@ protected:
 
 private:
     void clearDeviceRows();
+    void fitToRows();
     void applyTheme();
     void announceClose();
 

@@ -125,8 +125,7 @@ void FirmwareUpgradeDriver::onUpdateFirmwareWindowOpen()
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &FirmwareUpgradeDriver::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &FirmwareUpgradeDriver::onStartHidUpgrade);
-    dialog->move(m_window->x() + (m_window->width() - dialog->width()) / 2,
-                 m_window->y() + (m_window->height() - dialog->height()) / 2);
+    dialog->placeOver(m_window);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
 }

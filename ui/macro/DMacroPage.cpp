@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+
 DMacroPage::DMacroPage(QWidget *parent)
     : QDialog(parent)
     , m_ui(new Ui::DMacroPage)
@@ -458,10 +460,12 @@ void DMacroPage::closeEvent(QCloseEvent *event)
 void DMacroPage::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    // Three, four and three tenths of the width; a side column whose texts need more, as in some
+    // languages, keeps what they need and the centre column gives it up.
     const int tenth = contentsRect().width() / 10;
-    m_ui->frame_Left->setMaximumWidth(tenth * 3);
+    for (QFrame *side : {m_ui->frame_Left, m_ui->frame_Right})
+        side->setMaximumWidth(std::max(tenth * 3, side->minimumSizeHint().width()));
     m_ui->frame_Center->setMaximumWidth(tenth * 4);
-    m_ui->frame_Right->setMaximumWidth(tenth * 3);
 }
 
 void DMacroPage::onScrollAreaValueChanged(int value)

@@ -1,5 +1,7 @@
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 
+#include "widgets/ButtonCaption.h"
+
 DAllKeysItemKey::DAllKeysItemKey()
     : QPushButton(nullptr)
 {
@@ -9,5 +11,5 @@ void DAllKeysItemKey::setKeyInfo(int keyDec, QString keyCharacter)
 {
     this->keyDec = keyDec;
     this->keyCharacter = keyCharacter;
-    setText(this->keyCharacter);
+    setText(literalButtonCaption(this->keyCharacter));
 }

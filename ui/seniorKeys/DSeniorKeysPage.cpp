@@ -9,6 +9,7 @@
 #include "ui/seniorKeys/SeniorKeyText.h"
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/ButtonCaption.h"
 #include "widgets/CbNotice.h"
 #include "widgets/WindowShapeMask.h"
 
@@ -270,22 +271,23 @@ void DSeniorKeysPage::showSeniorKeyInfo(SeniorKeyInfoStu info)
     using SeniorKeyRecord::fieldText;
     switch (info.type) {
     case SENIOR_KEY_DKS:
-        m_ui->toolButton_SeniorKey01->setText(keyFieldToText(fieldText(info.key1)));
-        m_ui->toolButton_SeniorKey02->setText(keyFieldToText(fieldText(info.key2)));
-        m_ui->toolButton_SeniorKey03->setText(keyFieldToText(fieldText(info.key3)));
-        m_ui->toolButton_SeniorKey04->setText(keyFieldToText(fieldText(info.key4)));
+        m_ui->toolButton_SeniorKey01->setText(literalButtonCaption(keyFieldToText(fieldText(info.key1))));
+        m_ui->toolButton_SeniorKey02->setText(literalButtonCaption(keyFieldToText(fieldText(info.key2))));
+        m_ui->toolButton_SeniorKey03->setText(literalButtonCaption(keyFieldToText(fieldText(info.key3))));
+        m_ui->toolButton_SeniorKey04->setText(literalButtonCaption(keyFieldToText(fieldText(info.key4))));
         showTravelLabels(info);
         if (m_dksShowWidget)
             m_dksShowWidget->setSeniorKeyInfo(info);
         break;
     case SENIOR_KEY_MT:
-        m_ui->toolButton_HoldKey->setText(keyFieldToText(fieldText(info.key1)));
-        m_ui->toolButton_ClickKey->setText(keyFieldToText(fieldText(info.key2)));
+        m_ui->toolButton_HoldKey->setText(literalButtonCaption(keyFieldToText(fieldText(info.key1))));
+        m_ui->toolButton_ClickKey->setText(literalButtonCaption(keyFieldToText(fieldText(info.key2))));
         m_ui->horizontalSlider_HoldDuration->setValue(info.holdMs / 10);
         m_ui->label_HoldDuration->setText(QString::number(info.holdMs) + "ms");
         break;
     case SENIOR_KEY_TGL:
-        m_ui->toolButton_TglKey->setText(info.tglSet == 1 ? keyFieldToText(fieldText(info.key1)) : QString());
+        m_ui->toolButton_TglKey->setText(info.tglSet == 1 ? literalButtonCaption(keyFieldToText(fieldText(info.key1)))
+                                                          : QString());
         break;
     default: break;
     }

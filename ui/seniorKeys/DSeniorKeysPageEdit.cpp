@@ -11,6 +11,7 @@
 #include "ui/seniorKeys/SeniorKeyText.h"
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/ButtonCaption.h"
 #include "widgets/CbNotice.h"
 
 #include <QDebug>
@@ -118,7 +119,7 @@ void DSeniorKeysPage::onKeyListClicked(int keyDec, QString keyCharacter)
     if (!m_currentRow)
         return;
     if (m_ui->radioButton_SingleKey->isChecked()) {
-        m_currentKeyButton->setText(keyCharacter);
+        m_currentKeyButton->setText(literalButtonCaption(keyCharacter));
         writeKeyText(SeniorKeyRecord::keyTextForCode(keyDec));
         m_currentRow->setSeniorKeyInfo(m_currentInfo);
         saveCurrentKey();
@@ -165,7 +166,7 @@ void DSeniorKeysPage::appendCombinationPart(QString part)
         return;
     m_comboParts.append(part);
     m_comboPartCount = m_comboParts.size();
-    m_currentKeyButton->setText(m_comboParts.join('+'));
+    m_currentKeyButton->setText(literalButtonCaption(m_comboParts.join('+')));
 }
 
 void DSeniorKeysPage::commitCombinationKey()

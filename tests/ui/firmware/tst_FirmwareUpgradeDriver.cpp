@@ -14,9 +14,11 @@
 #include "widgets/CbNotice.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -237,7 +239,15 @@ void TestFirmwareUpgradeDriver::automaticCheckOnlyAfterVersionChange()
     QCOMPARE(text(list[1].hidPath), QString("p2"));
     QCOMPARE(text(list[1].newFirmwareVersion), QString("V105"));
     QCOMPARE(driver->upgradeDialog()->rows().size(), 2);
-    QCOMPARE(driver->upgradeDialog()->pos(), m_window->pos() + QPoint(130, 90));
+    // Centred over the window, unless that puts it off the screen (here 800x600 offscreen):
+    // then moved just inside the available area.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect shown = driver->upgradeDialog()->geometry();
+    QCOMPARE(shown.size(), QSize(740, 520));
+    QVERIFY(available.contains(shown));
+    const QPoint centred = m_window->pos() + QPoint(130, 90);
+    QCOMPARE(shown.topLeft(), QPoint(std::min(centred.x(), available.right() + 1 - shown.width()),
+                                     std::min(centred.y(), available.bottom() + 1 - shown.height())));
 }
 
 void TestFirmwareUpgradeDriver::manualCheckOpensAtOnceWithoutOverlay()

@@ -82,6 +82,8 @@ private slots:
     void cleanup();
     void constructionSetsControlsAndSizes();
     void textsShowInTheChosenLanguage();
+    void sideColumnsHoldTheirTexts_data();
+    void sideColumnsHoldTheirTexts();
     void openingShowsFirstMacroWithItsTotal();
     void addTakesFirstFreeIndex_data();
     void addTakesFirstFreeIndex();
@@ -187,6 +189,33 @@ void tst_DMacroPage::textsShowInTheChosenLanguage()
     QCOMPARE(page->findChild<QLabel *>("label_Title")->text(), QString::fromUtf8("宏录制"));
     QCOMPARE(page->findChild<QPushButton *>("pushButton_MoveUp")->toolTip(), QString::fromUtf8("上移"));
     QCOMPARE(page->findChild<QLabel *>("label")->text(), QString::fromUtf8("开始录制"));
+}
+
+void tst_DMacroPage::sideColumnsHoldTheirTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "Russian", "German", "Japanese"})
+        QTest::newRow(language) << QString(language);
+}
+
+// Each radio button of the side columns shows its whole text; the centre column gives up width.
+void tst_DMacroPage::sideColumnsHoldTheirTexts()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QCoreApplication::applicationDirPath() + "/translation/" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    DMacroPage *page = openEditor(0);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(page);
+    for (const char *column : {"frame_Left", "frame_Right"}) {
+        for (QRadioButton *button : page->findChild<QFrame *>(column)->findChildren<QRadioButton *>()) {
+            if (button->isVisibleTo(page))
+                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
+    }
+    auto *centre = page->findChild<QFrame *>("frame_Center");
+    QVERIFY(centre->width() >= centre->minimumSizeHint().width());
 }
 
 void tst_DMacroPage::openingShowsFirstMacroWithItsTotal()

@@ -241,12 +241,18 @@ void tst_DMainWidget::themeSwitchReachesEveryPage()
                 ->styleSheet()
                 .contains(pageColour));
     QVERIFY(window.findChild<QFrame *>("frame_Right")->styleSheet().contains(pageColour));
+    // Restyled only on a change of sheet: both ways must still reach it.
+    const auto *rightBottom = window.findChild<QWidget *>("widget_RightBottom");
+    QVERIFY(rightBottom->styleSheet().contains(QString("rgb(%1)").arg(light.DeviceBorderColor)));
     // The device list's scroll bar follows from the event loop.
     QTRY_VERIFY(window.findChild<QWidget *>("widget_4")->styleSheet().contains(light.AllScrollBarColorDef));
 
     DDataManager::instance()->loadTheme(0);
     window.onChangAppTheme(0);
     QVERIFY(window.findChild<QPushButton *>("pushButton")->styleSheet().contains("leftTopLogo_Black.png"));
+    const QString darkBorder = DDataManager::instance()->getThemeInfo().DeviceBorderColor;
+    QVERIFY(darkBorder != light.DeviceBorderColor);
+    QVERIFY(rightBottom->styleSheet().contains(QString("rgb(%1)").arg(darkBorder)));
 }
 
 void tst_DMainWidget::languageSwitchKeepsNamesAndSkipsTabsWithoutDevice()

@@ -2,11 +2,11 @@
 #include "resources/VorlanResources.h"
 #include "tests/support/KbdsimProcess.h"
 #include "tests/support/SeenAppVersion.h"
+#include "tests/support/SmallScreenRerun.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -71,21 +71,9 @@ void tst_MainWindowFitsScreen::windowFitsSmallScreenAtHighScale()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty(NestedMark)) {
-        QCoreApplication app(argc, argv);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(NestedMark, "1");
-        environment.insert("QT_SCALE_FACTOR", "1.5");
-        QProcess nested;
-        nested.setProcessEnvironment(environment);
-        nested.setProcessChannelMode(QProcess::ForwardedChannels);
-        nested.start("xvfb-run", QStringList{"-a", "-s", "-screen 0 1366x768x24", VORLAN_WITH_OPENBOX,
-                                             QCoreApplication::applicationFilePath()}
-                                     + QCoreApplication::arguments().mid(1));
-        if (!nested.waitForFinished(-1) || nested.exitStatus() != QProcess::NormalExit)
-            return 1;
-        return nested.exitCode();
-    }
+    const int outer = rerunOnSmallScreen(argc, argv, NestedMark, VORLAN_WITH_OPENBOX);
+    if (outer >= 0)
+        return outer;
     QApplication app(argc, argv);
     tst_MainWindowFitsScreen test;
     return QTest::qExec(&test, argc, argv);

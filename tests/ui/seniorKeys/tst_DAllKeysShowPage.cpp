@@ -1,5 +1,6 @@
 #include "resources/VorlanResources.h"
 #include "tests/support/DailyLogCapture.h"
+#include "tests/support/DrawnButtonText.h"
 #include "ui/seniorKeys/AllKeysTable.h"
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -164,7 +165,7 @@ void tst_DAllKeysShowPage::groupsHoldTheTableInFileOrder()
         QCOMPARE(button->minimumSize(), QSize(30, 30));
         QVERIFY(!button->isCheckable());
         QVERIFY(button->styleSheet().isEmpty());
-        QCOMPARE(button->text(), map.value(button->getKeyDec()));
+        QCOMPARE(drawnButtonText(button->text()), map.value(button->getKeyDec()));
     }
 }
 
@@ -178,6 +179,7 @@ void tst_DAllKeysShowPage::captionsAsPrintedWithTheQuoteKeyFixed_data()
     QTest::newRow("grave") << 53 << "`~";
     QTest::newRow("keypad plus") << 87 << "Num.+";
     QTest::newRow("language key") << 144 << "Kr/En";
+    QTest::newRow("ampersand, not a shortcut letter") << 36 << "7&";
 }
 
 void tst_DAllKeysShowPage::captionsAsPrintedWithTheQuoteKeyFixed()
@@ -188,7 +190,7 @@ void tst_DAllKeysShowPage::captionsAsPrintedWithTheQuoteKeyFixed()
     const DAllKeysItemKey *button = buttonFor(page, code);
     QVERIFY(button);
     QCOMPARE(button->getKeyCharacter(), caption);
-    QCOMPARE(button->text(), caption);
+    QCOMPARE(drawnButtonText(button->text()), caption);
     QCOMPARE(page.getKeyMap().value(code), caption);
 }
 

@@ -2,6 +2,7 @@
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
 #include "tests/support/DailyLogCapture.h"
+#include "tests/support/DrawnButtonText.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/seniorKeys/DAllKeysItemKey.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -248,6 +249,8 @@ void tst_DSeniorKeysPage::keyEntry_data()
     QTest::newRow("combination moves with the slot")
         << 1 << true << QList<int>{224, 0, 4} << QStringList{"", "1,4"} << QStringList{"L_CTRL", "L_CTRL+A"} << 0;
     QTest::newRow("TGL key") << 3 << false << QList<int>{4} << QStringList{"4", ""} << QStringList{"A", ""} << 1;
+    QTest::newRow("caption with an ampersand")
+        << 1 << true << QList<int>{224, 36} << QStringList{"1,36", ""} << QStringList{"L_CTRL+7&", ""} << 0;
 }
 
 void tst_DSeniorKeysPage::keyEntry()
@@ -272,9 +275,9 @@ void tst_DSeniorKeysPage::keyEntry()
     const SeniorKeyInfoStu key = stored().value(1);
     QCOMPARE(QStringList({SeniorKeyRecord::fieldText(key.key1), SeniorKeyRecord::fieldText(key.key2)}), storedKeys);
     QCOMPARE(key.tglSet, tglSet);
-    const QStringList shown = type == 3 ? QStringList{child<QToolButton>(m_editor, "toolButton_TglKey")->text(), ""}
-                                        : QStringList{child<QToolButton>(m_editor, kSlotButtons[0])->text(),
-                                                      child<QToolButton>(m_editor, kSlotButtons[1])->text()};
+    const auto drawn = [this](const char *name) { return drawnButtonText(child<QToolButton>(m_editor, name)->text()); };
+    const QStringList shown = type == 3 ? QStringList{drawn("toolButton_TglKey"), ""}
+                                        : QStringList{drawn(kSlotButtons[0]), drawn(kSlotButtons[1])};
     QCOMPARE(shown, slotTexts);
 }
 

@@ -55,6 +55,12 @@ namespace {
 const char *const defaultConfigPath = ":/images/configDir/VorlanDefaultConfig.ini";
 const char *const builtInCompanyLink = "https://osterlin.example/";
 
+QString rightBottomSheet(const ThemeColorInfo &theme)
+{
+    return QString("QWidget#widget_RightBottom{border: none; border-top: 3px solid %1;}")
+        .arg(themeCssColor(theme.DeviceBorderColor));
+}
+
 QFont sizedFont(const QFont &base, int pointSize)
 {
     QFont font = base;
@@ -68,6 +74,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     , m_ui(new Ui_DDevicePage)
 {
     m_ui->setupUi(this);
+    // Themed before the pages below it exist, so that the first theme pass finds it unchanged.
+    m_ui->widget_RightBottom->setStyleSheet(rightBottomSheet(DDataManager::instance()->getThemeInfo()));
     // The style sheet's row height and hover colours apply only through a styled delegate.
     m_ui->comboBox_profileList->setItemDelegate(new QStyledItemDelegate(m_ui->comboBox_profileList));
 
@@ -305,9 +313,10 @@ void DDevicePage::applyTheme()
                  themeCssColor(theme.DeviceBorderColor), theme.TextCheckedColor));
     m_ui->label_Tip->setStyleSheet(QString("QLabel#label_Tip{color: rgb(%1);}").arg(theme.TextCheckedColor));
     m_ui->label_Mode->setStyleSheet(QString("QLabel#label_Mode{color: rgb(%1);}").arg(theme.TextCheckedColor));
-    m_ui->widget_RightBottom->setStyleSheet(
-        QString("QWidget#widget_RightBottom{border: none; border-top: 3px solid %1;}")
-            .arg(themeCssColor(theme.DeviceBorderColor)));
+    // A new sheet here repolishes every page below (over 100 ms), so only a changed one is set.
+    const QString rightBottom = rightBottomSheet(theme);
+    if (m_ui->widget_RightBottom->styleSheet() != rightBottom)
+        m_ui->widget_RightBottom->setStyleSheet(rightBottom);
     m_ui->pushButton_Reset->setStyleSheet(
         QString("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: rgb(%3);}"
                 "QPushButton:hover{background-color: %2; border: 2px solid rgb(%4);}"

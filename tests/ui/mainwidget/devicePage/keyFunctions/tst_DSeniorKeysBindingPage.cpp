@@ -6,7 +6,9 @@
 #include "tests/ui/mainwidget/devicePage/keyFunctions/MacroFileFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DSeniorKeysBindingPage.h"
+#include "widgets/ThemeColorText.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QtTest>
 
@@ -24,6 +26,7 @@ private slots:
     void noAdvancedKeysNothingToStore();
     void refusedPickShowsTheStoredKey();
     void tabReloadsAChangedList();
+    void openListHasThemeColours();
 
 private:
     KeyPageFixture *m_fixture = nullptr;
@@ -158,6 +161,30 @@ void tst_DSeniorKeysBindingPage::tabReloadsAChangedList()
         QCOMPARE(list->count(), 5);
     }
     WindowsHookInterface::setBackend(nullptr);
+}
+
+// The open list has the theme's field background, not the style's near-white, as the page
+// shows it: themed, then loaded.
+void tst_DSeniorKeysBindingPage::openListHasThemeColours()
+{
+    DDataManager::instance()->loadTheme(0);
+    const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
+    m_page->applyTheme();
+    m_page->loadCurrentKeyInfo();
+    m_page->resize(600, 200);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    m_list->showPopup();
+    QAbstractItemView *view = m_list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QImage image = view->viewport()->grab().toImage();
+    const QRect row = view->visualRect(m_list->model()->index(1, 0));
+    const QColor pixel = image.pixelColor(row.right() - 4, row.center().y());
+    const QColor field = opaqueThemeColor(theme.DeviceRightBgColor);
+    QVERIFY2(qAbs(pixel.red() - field.red()) <= 3 && qAbs(pixel.green() - field.green()) <= 3
+                 && qAbs(pixel.blue() - field.blue()) <= 3,
+             qPrintable(pixel.name() + " instead of " + field.name()));
+    m_list->hidePopup();
 }
 
 QTEST_MAIN(tst_DSeniorKeysBindingPage)
