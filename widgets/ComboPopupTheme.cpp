@@ -33,10 +33,10 @@ void apply(QComboBox *combo, const ThemeColorInfo &theme)
     const QColor background = opaqueThemeColor(theme.DeviceRightBgColor);
     const QColor checked = opaqueThemeColor(theme.TextCheckedColor);
     const QString listSheet =
-        QString("QAbstractItemView{outline: 0px; border: 1px solid rgb(%1); background-color: %2; color: rgb(%3);}"
+        QString("QAbstractItemView{outline: 0px; border: 1px solid %1; background-color: %2; color: rgb(%3);}"
                 "QAbstractItemView::item{min-height: %4px; padding-left: 10px;}"
                 "QAbstractItemView::item:hover,QAbstractItemView::item:selected{background-color: %5; color: %6;}")
-            .arg(theme.DeviceBorderColor, background.name(), theme.TextDefaultColor)
+            .arg(themeCssColor(theme.DeviceBorderColor), background.name(), theme.TextDefaultColor)
             .arg(kRowHeight)
             .arg(checked.name(), readableTextColor(checked).name());
     combo->view()->window()->setStyleSheet(QString("QFrame{background-color: %1; border: none;}").arg(background.name())

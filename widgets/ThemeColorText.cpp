@@ -18,13 +18,18 @@ QString themeCssColor(const QString &themeText)
     const QStringList parts = themeText.split(QLatin1Char(','));
     if (parts.size() != 4)
         return QStringLiteral("rgb(%1)").arg(themeText);
+    return themeCssColor(themeText, parts[3].trimmed().toInt());
+}
+
+QString themeCssColor(const QString &themeText, int alpha)
+{
+    const QStringList parts = themeText.split(QLatin1Char(','));
+    const QString rgb = parts.mid(0, 3).join(QLatin1Char(','));
     // The style-sheet parser reads an alpha of 0 or 1 as a fraction (1 = opaque); the theme's alpha
     // counts to 255, so a nearly clear "1" is written as its fraction.
-    const int alpha = parts[3].trimmed().toInt();
     if (alpha <= 1)
-        return QStringLiteral("rgba(%1,%2,%3,%4)")
-            .arg(parts[0], parts[1], parts[2], QString::number(qMax(alpha, 0) / 255.0, 'f', 4));
-    return QStringLiteral("rgba(%1)").arg(themeText);
+        return QStringLiteral("rgba(%1,%2)").arg(rgb, QString::number(qMax(alpha, 0) / 255.0, 'f', 4));
+    return QStringLiteral("rgba(%1,%2)").arg(rgb).arg(qMin(alpha, 255));
 }
 
 namespace {

@@ -10,6 +10,10 @@ QColor opaqueThemeColor(const QString &themeText);
 // Style-sheet colour for a theme text: rgba(...) when it carries an alpha, else rgb(...).
 QString themeCssColor(const QString &themeText);
 
+// Style-sheet colour of a theme text's red, green and blue with the given alpha (0 to 255) in
+// place of any alpha the text carries.
+QString themeCssColor(const QString &themeText, int alpha);
+
 // Contrast ratio of two opaque colours (1 to 21), from their relative luminance.
 double contrastRatio(const QColor &first, const QColor &second);
 

@@ -45,6 +45,26 @@ private slots:
         QCOMPARE(opaqueThemeColor(QString()), QColor(0, 0, 0));
     }
 
+    // A given alpha (0 to 255) takes the place of the theme's own; 0 and 1 are written as fractions.
+    void givenAlphaReplacesThemeAlpha_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<QString>("css");
+        QTest::newRow("three numbers") << "30,30,50" << 128 << "rgba(30,30,50,128)";
+        QTest::newRow("theme alpha replaced") << "30,30,50,90" << 128 << "rgba(30,30,50,128)";
+        QTest::newRow("opaque") << "30,30,50,90" << 255 << "rgba(30,30,50,255)";
+        QTest::newRow("nearly clear") << "30,30,50" << 1 << "rgba(30,30,50,0.0039)";
+        QTest::newRow("clear") << "30,30,50" << 0 << "rgba(30,30,50,0.0000)";
+    }
+    void givenAlphaReplacesThemeAlpha()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alpha);
+        QFETCH(QString, css);
+        QCOMPARE(themeCssColor(text, alpha), css);
+    }
+
     // The style sheet paints a theme colour with the alpha the theme means (0 to 255) over what is below.
     void themeAlphaPaintsOverParent_data()
     {

@@ -4,6 +4,7 @@
 #include "device/HidCmdReport.h"
 #include "device/MainHidInterFace.h"
 #include "ui_UpdateFirmwareInfoItem.h"
+#include "widgets/ThemeColorText.h"
 
 #include <QDebug>
 
@@ -53,11 +54,11 @@ void UpdateFirmwareInfoItem::applyTheme()
                 "QProgressBar::chunk{background-color: rgb(%3); border-radius: 6px;}")
             .arg(theme.UpgradeProgressBarTopColor, theme.UpgradeProgressBarBottomColor, theme.TextCheckedColor));
     ui->pushButton_Update->setStyleSheet(
-        QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
+        QString("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: rgb(%2); "
                 "color: rgb(%3); font: normal 10pt \"%4\";}\n"
                 "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%5);}\n"
                 "QPushButton:pressed{color: rgb(%5); background-color: rgb(%2); border: 2px solid rgb(%5);}")
-            .arg(theme.DeviceBorderColor, theme.UpgradeBgColor, theme.TextDefaultColor, theme.TextFont,
+            .arg(themeCssColor(theme.DeviceBorderColor), theme.UpgradeBgColor, theme.TextDefaultColor, theme.TextFont,
                  theme.TextCheckedColor));
 }
 

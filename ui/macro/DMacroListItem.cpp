@@ -31,7 +31,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
                                      .arg(m_borderColor, m_hoverColor));
     m_ui->lineEdit_MacroName->setStyleSheet(
         QString(
-            "\t\t\tQLineEdit{\t\t\tcolor: rgb(%1);\t\t\tfont: normal 12pt \"%5\";\t\t\tbackground-color: rgb(%2, 0);"
+            "\t\t\tQLineEdit{\t\t\tcolor: rgb(%1);\t\t\tfont: normal 12pt \"%5\";\t\t\tbackground-color: rgba(%2, 0);"
             "\t\t\tborder: 0px solid rgb(%3);\t\t\t}\t\t\tQLineEdit:hover{\t\t\tborder: 0px solid rgb(%4);\t\t\t}"
             "\t\t\tQLineEdit:pressed{\t\t\tborder: 0px solid rgb(%4);\t\t\t}\t\t\t")
             .arg(theme.TextDefaultColor, theme.MacroListItemSelectedColor, theme.MacroBorderColor,

@@ -61,8 +61,8 @@ void DMacroPage::applyTheme()
     ui->label_MacroGroup->setStyleSheet(labelSheet("label_MacroGroup").arg(theme.TextCheckedColor));
 
     m_scrollSheet = QString("QScrollBar:vertical{ background:transparent; width:4px; margin: 3px 0px 3px 0px; }"
-                            "QScrollBar::handle:vertical{ background:rgba(%2); min-height: 20px; border-radius: 2px; }"
-                            "QScrollBar::handle:vertical:hover{ background:rgba(%3); }"
+                            "QScrollBar::handle:vertical{ background:rgb(%2); min-height: 20px; border-radius: 2px; }"
+                            "QScrollBar::handle:vertical:hover{ background:rgb(%3); }"
                             "QScrollBar::add-line:vertical{ height: 0px; subcontrol-position: bottom; "
                             "subcontrol-origin: margin; }"
                             "QScrollBar::sub-line:vertical{ height: 0px; subcontrol-position: top; "

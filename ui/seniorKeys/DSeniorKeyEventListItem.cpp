@@ -4,6 +4,7 @@
 #include "ui/seniorKeys/SeniorKeyRecord.h"
 #include "ui/seniorKeys/SeniorKeyText.h"
 #include "ui_DSeniorKeyEventListItem.h"
+#include "widgets/ThemeColorText.h"
 
 #include <QMouseEvent>
 
@@ -15,7 +16,7 @@ const char *const kKeyLabelSheet =
     "QLabel{color: rgb(%1); font: normal 8pt \"%2\"; border: 1px solid rgb(%1); border-radius: 6px;}";
 
 const char *const kNormalSheet =
-    "QFrame#frame_BgABC01{background-color: rgb(%3, 128); border: none; border-bottom: 0px solid rgb(%1); "
+    "QFrame#frame_BgABC01{background-color: %3; border: none; border-bottom: 0px solid rgb(%1); "
     "border-radius: 6px;}"
     "QFrame#frame_BgABC01:hover{background-color: rgb(%2); border-radius: 6px;}"
     "QFrame#frame_Left{border: none; border-right: 1px solid rgb(%1);}"
@@ -91,9 +92,9 @@ void DSeniorKeyEventListItem::setSelectedStyle(bool selected)
         m_ui->frame_BgABC01->setStyleSheet(
             QString::fromLatin1(kSelectedSheet).arg(theme.MacroBorderColor, theme.MacroListItemSelectedColor));
     } else {
-        m_ui->frame_BgABC01->setStyleSheet(
-            QString::fromLatin1(kNormalSheet)
-                .arg(theme.MacroBorderColor, theme.MacroListItemHoverColor, theme.DeviceListAreaDefaultBgColor));
+        m_ui->frame_BgABC01->setStyleSheet(QString::fromLatin1(kNormalSheet)
+                                               .arg(theme.MacroBorderColor, theme.MacroListItemHoverColor,
+                                                    themeCssColor(theme.DeviceListAreaDefaultBgColor, 128)));
     }
 }
 

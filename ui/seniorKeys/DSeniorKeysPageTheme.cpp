@@ -3,6 +3,7 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ThemeColorText.h"
 
 #include <QTimer>
 
@@ -18,11 +19,11 @@ void DSeniorKeysPage::applyTheme()
 
     m_ui->horizontalSlider_HoldDuration->setStyleSheet(
         QString("QSlider::groove:horizontal{height: 6px; left: 0px; right: 0px; border: 0px; border-radius: 3px; "
-                "background: rgba(%1);}\n"
+                "background: %1;}\n"
                 "QSlider::handle:horizontal{width: 16px; height: 16px; margin-top: -5px; margin-left: 0px; "
                 "margin-bottom: -5px; margin-right: 0px; border-image: url(:/images/DKS/slider.png);}\n"
-                "QSlider::sub-page:horizontal{border-radius: 3px; background: rgba(%2);}")
-            .arg(theme.DeviceBorderColor, theme.TextCheckedColor));
+                "QSlider::sub-page:horizontal{border-radius: 3px; background: rgb(%2);}")
+            .arg(themeCssColor(theme.DeviceBorderColor), theme.TextCheckedColor));
 
     const QString slotButtons =
         QString("QToolButton{color: rgb(%1); font: normal 8pt \"%2\"; border: 1px solid rgb(%1); "
@@ -66,8 +67,8 @@ void DSeniorKeysPage::applyTheme()
         "QWidget#scrollAreaWidgetContents_3{background-color: transparent;}");
     scrollBarStyleSheet =
         QString("QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}\n"
-                "QScrollBar::handle:vertical{background: rgba(%1); min-height: 20px; border-radius: 2px;}\n"
-                "QScrollBar::handle:vertical:hover{background: rgba(%2);}\n"
+                "QScrollBar::handle:vertical{background: rgb(%1); min-height: 20px; border-radius: 2px;}\n"
+                "QScrollBar::handle:vertical:hover{background: rgb(%2);}\n"
                 "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; "
                 "subcontrol-origin: margin;}\n"
                 "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; subcontrol-origin: margin;}\n"

@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "sdk/store/VorlanXml.h"
 #include "ui_DStrokeConfigView.h"
+#include "widgets/ThemeColorText.h"
 #include "widgets/WindowShapeMask.h"
 
 #include <QCloseEvent>
@@ -108,11 +109,11 @@ void DStrokeConfigView::applyTheme()
             .arg(theme.TextCheckedColor, theme.SettingsTitleColorStart));
     m_ui->horizontalSlider_StrokeView->setStyleSheet(
         QString("QSlider::groove:horizontal{height: 6px; left: 0px; right: 0px; border: 0px; border-radius: 3px; "
-                "background: rgba(%1);}\n"
+                "background: %1;}\n"
                 "QSlider::handle:horizontal{width: 16px; height: 16px; margin-top: -5px; margin-left: 0px; "
                 "margin-bottom: -5px; margin-right: 0px; border-image: url(:/images/DKS/slider.png);}\n"
-                "QSlider::sub-page:horizontal{border-radius: 3px; background: rgba(%2);}")
-            .arg(theme.DeviceBorderColor, theme.TextCheckedColor));
+                "QSlider::sub-page:horizontal{border-radius: 3px; background: rgb(%2);}")
+            .arg(themeCssColor(theme.DeviceBorderColor), theme.TextCheckedColor));
     QFont font = DDataManager::instance()->getFont(1);
     font.setPointSize(12);
     m_ui->label->setFont(font);

@@ -73,13 +73,13 @@ void DSettingsDia::applyTheme()
     versionFont.setPointSize(12);
     m_ui->label_AppVersion->setFont(versionFont);
 
-    // The hover colour gets a further 0, which turns a three-number colour transparent.
+    // The hover colour gets an alpha of 0: transparent.
     const QString actionSheet =
         // The padding keeps a longer translation off the rounded border.
         QString("QPushButton{border: 2px solid rgb(%1); border-radius: 8px; background-color: rgb(%2); "
                 "color: rgb(%3); font: normal 10pt \"%4\"; padding: 0px 16px;}\n"
-                "QPushButton:hover{background-color: rgb(%5, 0); border: 2px solid rgb(%6);}\n"
-                "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5, 0); border: 2px solid rgb(%6);}")
+                "QPushButton:hover{background-color: rgba(%5, 0); border: 2px solid rgb(%6);}\n"
+                "QPushButton:pressed{color: rgb(%6); background-color: rgba(%5, 0); border: 2px solid rgb(%6);}")
             .arg(theme.SettingsControlBorderColor, theme.SettingsControlDefaultColor, theme.TextDefaultColor, font,
                  theme.SettingsControlHoverBgColor, theme.TextCheckedColor);
     for (QPushButton *button :

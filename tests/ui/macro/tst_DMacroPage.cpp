@@ -506,7 +506,7 @@ void tst_DMacroPage::themeColoursGoIntoSheetsAsTheyStand()
                 .contains(QString("rgb(%1)").arg(theme.MacroRightBgColor)));
     // The scroll-bar sheet reaches its container later.
     auto *listContainer = page->findChild<QWidget *>("widget_4");
-    QTRY_VERIFY(listContainer->styleSheet().contains(QString("rgba(%1)").arg(theme.AllScrollBarColorDef)));
+    QTRY_VERIFY(listContainer->styleSheet().contains(QString("rgb(%1)").arg(theme.AllScrollBarColorDef)));
     QCOMPARE(page->findChild<QWidget *>("widget_5")->styleSheet(), listContainer->styleSheet());
 }
 

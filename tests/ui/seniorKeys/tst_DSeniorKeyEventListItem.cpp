@@ -125,7 +125,7 @@ void tst_DSeniorKeyEventListItem::looksFollowTheTheme()
     const QFrame *background = row.findChild<QFrame *>("frame_BgABC01");
     row.setSelectedStyle(false);
     const QString normal = background->styleSheet();
-    QVERIFY(normal.contains(QStringLiteral("background-color: rgb(%1, 128)").arg(theme.DeviceListAreaDefaultBgColor)));
+    QVERIFY(normal.contains(QStringLiteral("background-color: rgba(%1,128)").arg(theme.DeviceListAreaDefaultBgColor)));
     QVERIFY(normal.contains(QStringLiteral(":hover{background-color: rgb(%1)").arg(theme.MacroListItemHoverColor)));
     QVERIFY(normal.contains(QStringLiteral("border-right: 1px solid rgb(%1)").arg(theme.MacroBorderColor)));
     QVERIFY(!normal.contains(QLatin1String("QLabel")));

@@ -468,7 +468,7 @@ void tst_DSettingsDia::themeRunsAgainWithoutAccumulating()
         QCOMPARE(themed[i]->styleSheet(), sheets[i]);
     QCOMPARE(child<QLabel>(&dialog, "label_Link")->text(), link);
     QVERIFY(sheets[0].contains(QString("rgb(%1)").arg(theme.TextCheckedColor)));
-    QVERIFY(sheets[3].contains(QString("rgb(%1, 0)").arg(theme.SettingsControlHoverBgColor)));
+    QVERIFY(sheets[3].contains(QString("rgba(%1, 0)").arg(theme.SettingsControlHoverBgColor)));
     QVERIFY(link.contains(QString("color:rgb(%1)").arg(theme.TextCheckedColor)));
     QCOMPARE(child<QLabel>(&dialog, "label_Title")->font().pointSize(), 12);
     // A font the design-time style sheet carried would stick to the label.

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "ui_DDeviceListItem.h"
+#include "widgets/ThemeColorText.h"
 
 #include <QImage>
 #include <QLabel>
@@ -77,7 +78,7 @@ void DDeviceListItem::setOnlineState(int online)
     m_cover->setObjectName("widget");
     m_cover->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100);}");
     m_cover->show();
-    m_ui->frame_DeviceImageBg->setStyleSheet(QString("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 0); } "
+    m_ui->frame_DeviceImageBg->setStyleSheet(QString("QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
                                                      "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
                                                  .arg(m_selectionColour));
     hide();
@@ -87,7 +88,7 @@ void DDeviceListItem::setSelected(bool selected)
 {
     m_selected = selected;
     const int alpha = selected ? 255 : 0;
-    m_ui->frame_DeviceImageBg->setStyleSheet(QString("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, %2); } "
+    m_ui->frame_DeviceImageBg->setStyleSheet(QString("QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, %2); } "
                                                      "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
                                                  .arg(m_selectionColour)
                                                  .arg(alpha));
@@ -106,7 +107,7 @@ void DDeviceListItem::applyTheme()
     const ThemeColorInfo theme = data->getThemeInfo();
     m_selectionColour = theme.TextCheckedColor;
     m_ui->frame->setStyleSheet(
-        QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceListAreaDefaultBgColor));
+        QString("QFrame#frame{ background-color: %1;}").arg(themeCssColor(theme.DeviceListAreaDefaultBgColor)));
     m_ui->label_ProductName->setStyleSheet(
         QString("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
     m_ui->label_DeviceName->setStyleSheet(

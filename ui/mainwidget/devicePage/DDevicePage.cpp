@@ -57,8 +57,8 @@ const char *const builtInCompanyLink = "https://osterlin.example/";
 
 QString rightBottomSheet(const ThemeColorInfo &theme)
 {
-    return QString("QWidget#widget_RightBottom{border: none; border-top: 3px solid rgb(%1);}")
-        .arg(theme.DeviceBorderColor);
+    return QString("QWidget#widget_RightBottom{border: none; border-top: 3px solid %1;}")
+        .arg(themeCssColor(theme.DeviceBorderColor));
 }
 
 QFont sizedFont(const QFont &base, int pointSize)
@@ -279,28 +279,28 @@ void DDevicePage::applyTheme()
     m_ui->widget_MoveTip->setText(moveTipText());
     m_ui->widget_MoveTip->hide();
 
-    m_ui->frame->setStyleSheet(QString("QFrame#frame{background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
+    m_ui->frame->setStyleSheet(
+        QString("QFrame#frame{background-color: %1;}").arg(themeCssColor(theme.DeviceLeftBgColor)));
     m_ui->label->setStyleSheet(QString("QLabel#label{color: rgb(%1);}").arg(theme.TextDefaultColor));
     m_ui->frame_Url->setStyleSheet(
-        QString("QFrame#frame_Url{border: none; border-top: 3px solid rgb(%1); background-color: rgb(%2);}")
-            .arg(theme.DeviceBorderColor, theme.DeviceLeftBgColor));
+        QString("QFrame#frame_Url{border: none; border-top: 3px solid %1; background-color: %2;}")
+            .arg(themeCssColor(theme.DeviceBorderColor), themeCssColor(theme.DeviceLeftBgColor)));
     m_ui->label_Url->setStyleSheet(QString("QLabel#label_Url{color: rgb(%1);}").arg(theme.TextCheckedColor));
-    m_ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QString("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
+    m_ui->scrollAreaWidgetContents_2->setStyleSheet(QString("QWidget#scrollAreaWidgetContents_2{background-color: %1;}")
+                                                        .arg(themeCssColor(theme.DeviceLeftBgColor)));
     m_scrollBarSheet =
-        QString(
-            "QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
-            "QScrollBar::handle:vertical{background: rgba(%1); min-height: 20px; border-radius: 2px;}"
-            "QScrollBar::handle:vertical:hover{background: rgba(%2);}"
-            "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height: 0px;}"
-            "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background: rgba(%3); border-radius: 3px;}")
+        QString("QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
+                "QScrollBar::handle:vertical{background: rgb(%1); min-height: 20px; border-radius: 2px;}"
+                "QScrollBar::handle:vertical:hover{background: rgb(%2);}"
+                "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height: 0px;}"
+                "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background: rgb(%3); border-radius: 3px;}")
             .arg(theme.AllScrollBarColorDef, theme.AllScrollBarColorHover, theme.AllScrollBgColor);
     for (DDeviceListItem *item : qAsConst(m_deviceItemMap))
         item->applyTheme();
     m_ui->frame_Right->setStyleSheet(
-        QString("QFrame#frame_Right{background-color: rgb(%1);}").arg(theme.DeviceRightBgColor));
+        QString("QFrame#frame_Right{background-color: %1;}").arg(themeCssColor(theme.DeviceRightBgColor)));
     m_ui->comboBox_profileList->setStyleSheet(
-        QString("QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); color: rgb(%3);"
+        QString("QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2; color: rgb(%3);"
                 " font: normal 10pt \"%4\"; border-radius: 4px;}"
                 "QComboBox:hover{border: 1px solid rgb(%5);}"
                 "QComboBox QAbstractItemView{outline: 0px; background-color: %6; color: rgb(%3);}"
@@ -310,15 +310,16 @@ void DDevicePage::applyTheme()
                 "QComboBox::drop-down{width: 20px; background: transparent; border: none;}"
                 "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
                 "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
-            .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor, theme.TextFont,
-                 theme.TextCheckedColor, opaqueThemeColor(theme.DeviceRightBgColor).name(),
+            .arg(themeCssColor(theme.DeviceRightBgColor), themeCssColor(theme.DeviceBorderColor),
+                 theme.TextDefaultColor, theme.TextFont, theme.TextCheckedColor,
+                 opaqueThemeColor(theme.DeviceRightBgColor).name(),
                  readableTextColor(opaqueThemeColor(theme.TextCheckedColor)).name()));
     m_ui->lineEdit_profileName->setStyleSheet(
-        QString("QLineEdit{background-color: rgb(%1); color: rgb(%2); font: normal 10pt \"%3\";"
-                " border: 1px solid rgb(%4); border-radius: 4px;}"
+        QString("QLineEdit{background-color: %1; color: rgb(%2); font: normal 10pt \"%3\";"
+                " border: 1px solid %4; border-radius: 4px;}"
                 "QLineEdit:hover,QLineEdit:pressed{border: 1px solid rgb(%5);}")
-            .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextFont, theme.DeviceBorderColor,
-                 theme.TextCheckedColor));
+            .arg(themeCssColor(theme.DeviceRightBgColor), theme.TextDefaultColor, theme.TextFont,
+                 themeCssColor(theme.DeviceBorderColor), theme.TextCheckedColor));
     m_ui->label_Tip->setStyleSheet(QString("QLabel#label_Tip{color: rgb(%1);}").arg(theme.TextCheckedColor));
     m_ui->label_Mode->setStyleSheet(QString("QLabel#label_Mode{color: rgb(%1);}").arg(theme.TextCheckedColor));
     // A new sheet here repolishes every page below (over 100 ms), so only a changed one is set.
@@ -326,10 +327,11 @@ void DDevicePage::applyTheme()
     if (m_ui->widget_RightBottom->styleSheet() != rightBottom)
         m_ui->widget_RightBottom->setStyleSheet(rightBottom);
     m_ui->pushButton_Reset->setStyleSheet(
-        QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
-                "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%4);}"
-                "QPushButton:pressed{color: rgb(%4); border: 2px solid rgb(%4); background-color: rgb(%2);}")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor));
+        QString("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: rgb(%3);}"
+                "QPushButton:hover{background-color: %2; border: 2px solid rgb(%4);}"
+                "QPushButton:pressed{color: rgb(%4); border: 2px solid rgb(%4); background-color: %2;}")
+            .arg(themeCssColor(theme.DeviceBorderColor), themeCssColor(theme.DeviceRightBgColor),
+                 theme.TextDefaultColor, theme.TextCheckedColor));
 
     m_ui->label_Tip->setFont(sizedFont(boldFont, 20));
     m_ui->label_Mode->setFont(sizedFont(normalFont, 13));

@@ -122,16 +122,16 @@ void tst_DDeviceListItem::selectedBorderFollowsTheme()
 {
     DDeviceListItem card;
     const QString dark = DDataManager::instance()->getThemeInfo().TextCheckedColor;
-    QVERIFY(borderSheet(card).contains(QString("rgb(%1, 0)").arg(dark)));
+    QVERIFY(borderSheet(card).contains(QString("rgba(%1, 0)").arg(dark)));
     card.setSelected(true);
-    QVERIFY(borderSheet(card).contains(QString("rgb(%1, 255)").arg(dark)));
+    QVERIFY(borderSheet(card).contains(QString("rgba(%1, 255)").arg(dark)));
 
     DDataManager::instance()->loadTheme(3);
     const QString pink = DDataManager::instance()->getThemeInfo().TextCheckedColor;
     card.applyTheme();
     DDataManager::instance()->loadTheme(0);
-    QVERIFY(
-        borderSheet(card).contains(QString("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 255); }").arg(pink)));
+    QVERIFY(borderSheet(card).contains(
+        QString("QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 255); }").arg(pink)));
     QVERIFY(borderSheet(card).contains(QString(":hover{ border: 1px solid rgb(%1); }").arg(pink)));
 }
 

@@ -21,6 +21,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/KeyFunctionTable.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateStore.h"
 #include "ui_DCustomKeysPage.h"
+#include "widgets/ActionButtonSheet.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
 #include "widgets/ThemeColorText.h"
@@ -431,8 +432,9 @@ void DCustomKeysPage::initForDevice()
     const ThemeColorInfo theme = data->getThemeInfo();
     const bool magnetic = data->isMagneticKeyboard();
     // Without the advanced-key button the separator fades into the background.
-    m_ui->frame_Line->setStyleSheet(QString("QFrame#frame_Line{ border: none; border-left: 1px solid rgb(%1); }")
-                                        .arg(magnetic ? theme.DeviceBorderColor : theme.DeviceRightBgColor));
+    m_ui->frame_Line->setStyleSheet(
+        QString("QFrame#frame_Line{ border: none; border-left: 1px solid %1; }")
+            .arg(themeCssColor(magnetic ? theme.DeviceBorderColor : theme.DeviceRightBgColor)));
     m_ui->toolButton_SeniorKeys->setVisible(magnetic);
 }
 
@@ -466,12 +468,12 @@ void DCustomKeysPage::applyTheme()
     const ThemeColorInfo theme = data->getThemeInfo();
     const QFont font = data->getFont(1);
 
-    m_ui->frame_Bg01->setStyleSheet(
-        QString("QFrame#frame_Bg01{ background-color: rgb(%1); border-radius:0px; }").arg(theme.DeviceRightBgColor));
-    m_ui->frame_2->setStyleSheet(
-        QString("QFrame#frame_2{ border: 3px solid rgb(%1); border-radius:8px; }").arg(theme.DeviceBorderColor));
-    m_ui->frame_4->setStyleSheet(
-        QString("QFrame#frame_4{ border: 3px solid rgb(%1); border-radius:8px; }").arg(theme.DeviceBorderColor));
+    m_ui->frame_Bg01->setStyleSheet(QString("QFrame#frame_Bg01{ background-color: %1; border-radius:0px; }")
+                                        .arg(themeCssColor(theme.DeviceRightBgColor)));
+    m_ui->frame_2->setStyleSheet(QString("QFrame#frame_2{ border: 3px solid %1; border-radius:8px; }")
+                                     .arg(themeCssColor(theme.DeviceBorderColor)));
+    m_ui->frame_4->setStyleSheet(QString("QFrame#frame_4{ border: 3px solid %1; border-radius:8px; }")
+                                     .arg(themeCssColor(theme.DeviceBorderColor)));
     for (QLabel *caption : {m_ui->label, m_ui->label_2, m_ui->label_3}) {
         caption->setStyleSheet(QString("QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor));
         caption->setFont(sizedFont(font, 12));
@@ -485,17 +487,10 @@ void DCustomKeysPage::applyTheme()
         layerButton->setFont(sizedFont(font, 10));
     }
     m_ui->label_KeyChar->setStyleSheet(
-        QString("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
-            .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
+        QString("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid %2; border-radius: 8px; }")
+            .arg(theme.TextCheckedColor, themeCssColor(theme.DeviceBorderColor)));
     m_ui->label_KeyChar->setFont(sizedFont(font, 12));
-    m_ui->pushButton_Download->setStyleSheet(
-        QString(
-            "QPushButton{ border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3); }"
-            "QPushButton:hover{ background-color: rgb(%4); border: 2px solid rgb(%6); border-radius: 8px; }"
-            "QPushButton:pressed{ color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6);"
-            " border-radius: 8px; }")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
-                 theme.DeviceRightBgColor, theme.TextCheckedColor));
+    m_ui->pushButton_Download->setStyleSheet(actionButtonSheet(theme));
     m_ui->pushButton_Download->setFont(sizedFont(font, 12));
 
     // The profile switch page keeps its own colours.

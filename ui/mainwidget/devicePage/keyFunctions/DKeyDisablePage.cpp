@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui_DKeyDisablePage.h"
+#include "widgets/ThemeColorText.h"
 
 DKeyDisablePage::DKeyDisablePage(QWidget *parent)
     : DKeyFunctionPage(KEY_OPERATE_DISABLE, KEY_OPERATE_DISABLE, parent)
@@ -43,15 +44,15 @@ void DKeyDisablePage::applyTheme()
         widget->setFont(font);
     m_ui->label_3->setStyleSheet(QString(" QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor));
     m_ui->label_KeyChar->setStyleSheet(
-        QString("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
-            .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
+        QString("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid %2; border-radius: 8px; }")
+            .arg(theme.TextCheckedColor, themeCssColor(theme.DeviceBorderColor)));
     const QString buttonSheet =
-        QString(
-            "QPushButton{ border-radius: 8px; border: 3px solid rgb(%1); background-color: rgb(%2); color: rgb(%3); }"
-            "QPushButton:hover{ background-color: rgb(%2); border: 3px solid rgb(%4); border-radius: 8px; }"
-            "QPushButton:pressed{ color: rgb(%4); background-color: rgb(%2); border: 3px solid rgb(%4);"
-            " border-radius: 8px; }")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor);
+        QString("QPushButton{ border-radius: 8px; border: 3px solid %1; background-color: %2; color: rgb(%3); }"
+                "QPushButton:hover{ background-color: %2; border: 3px solid rgb(%4); border-radius: 8px; }"
+                "QPushButton:pressed{ color: rgb(%4); background-color: %2; border: 3px solid rgb(%4);"
+                " border-radius: 8px; }")
+            .arg(themeCssColor(theme.DeviceBorderColor), themeCssColor(theme.DeviceRightBgColor),
+                 theme.TextDefaultColor, theme.TextCheckedColor);
     m_ui->pushButton_OK->setStyleSheet(buttonSheet);
     m_ui->pushButton_Cancel->setStyleSheet(buttonSheet);
 }

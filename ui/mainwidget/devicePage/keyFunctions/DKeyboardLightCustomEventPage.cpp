@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
 #include "ui_DKeyboardLightCustomEventPage.h"
+#include "widgets/ThemeColorText.h"
 
 #include <QTimer>
 
@@ -129,19 +130,19 @@ void DKeyboardLightCustomEventPage::applyTheme()
 {
     DFixedChoicePage::applyTheme();
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
-    m_ui->scrollAreaWidgetContents->setStyleSheet(
-        QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(theme.DeviceRightBgColor));
+    m_ui->scrollAreaWidgetContents->setStyleSheet(QString("QWidget#scrollAreaWidgetContents{ background-color: %1; }")
+                                                      .arg(themeCssColor(theme.DeviceRightBgColor)));
     m_scrollBarSheet =
         QString(
             "QScrollBar:vertical{ background: transparent; width: 4px; margin: 3px 0px 3px 0px; }"
-            "QScrollBar::handle:vertical{ background: rgba(%2); min-height: 20px; border-radius: 2px; }"
-            "QScrollBar::handle:vertical:hover{ background: rgba(%3); }"
+            "QScrollBar::handle:vertical{ background: rgb(%2); min-height: 20px; border-radius: 2px; }"
+            "QScrollBar::handle:vertical:hover{ background: rgb(%3); }"
             "QScrollBar::add-line:vertical{ height: 0px; subcontrol-position: bottom; subcontrol-origin: margin; }"
             "QScrollBar::sub-line:vertical{ height: 0px; subcontrol-position: top; subcontrol-origin: margin; }"
             "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{ background: rgb(%1); border-radius: 3px; }"
             "QScrollBar:horizontal{ background: transparent; height: 4px; margin: 0px; }"
-            "QScrollBar::handle:horizontal{ background: rgba(%2); min-width: 20px; border-radius: 2px; }"
-            "QScrollBar::handle:horizontal:hover{ background: rgba(%3); }"
+            "QScrollBar::handle:horizontal{ background: rgb(%2); min-width: 20px; border-radius: 2px; }"
+            "QScrollBar::handle:horizontal:hover{ background: rgb(%3); }"
             "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{ border: none; background: transparent;"
             " height: 0px; }"
             "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{ background: rgb(%1); border-radius: 3px; "

@@ -63,10 +63,10 @@ void DMacroCmdPage::applyTheme()
                           "QRadioButton::indicator:checked{ background-color: rgb(%2); border-radius: 6px;"
                           " border: 2px solid white; }"
                           "QLineEdit{ color: rgb(%1); font: normal 10pt \"%3\"; background-color: %4;"
-                          " border: 1px solid rgb(%5); border-radius: 4px; }"
+                          " border: 1px solid %5; border-radius: 4px; }"
                           "QLineEdit:hover,QLineEdit:pressed{ border: 1px solid rgb(%2); }")
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-                           themeCssColor(theme.DeviceRightBgColor), theme.DeviceBorderColor));
+                           themeCssColor(theme.DeviceRightBgColor), themeCssColor(theme.DeviceBorderColor)));
     m_ui->comboBox_Macro->setStyleSheet(KeyPageSheets::comboBox(theme, "255, 35, 76"));
     ComboPopupTheme::apply(m_ui->comboBox_Macro, theme);
     m_ui->scrollAreaWidgetContents->setStyleSheet(QString("QWidget#scrollAreaWidgetContents{ background-color: %1; }")

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui/mainwidget/devicePage/keyFunctions/PressModeChoice.h"
 #include "ui_DResetDefaultPage.h"
+#include "widgets/ThemeColorText.h"
 
 #include <QVBoxLayout>
 
@@ -55,8 +56,8 @@ void DResetDefaultPage::applyTheme()
     m_ui->pushButton_OK->setFont(font);
     m_ui->label_3->setStyleSheet(QString(" QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor));
     m_ui->label_KeyName->setStyleSheet(
-        QString("QLabel#label_KeyName{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
-            .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
+        QString("QLabel#label_KeyName{ color: rgb(%1); border: 3px solid %2; border-radius: 8px; }")
+            .arg(theme.TextCheckedColor, themeCssColor(theme.DeviceBorderColor)));
     m_ui->pushButton_OK->setStyleSheet(KeyPageSheets::button(theme));
     m_pressChoice->applyTheme();
 }

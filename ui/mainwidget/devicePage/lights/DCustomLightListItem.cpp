@@ -4,6 +4,7 @@
 #include "sdk/store/VorlanXml.h"
 
 #include "ui_DCustomLightListItem.h"
+#include "widgets/ThemeColorText.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -65,15 +66,16 @@ void DCustomLightListItem::applyTheme()
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
     m_selectedBgColor = theme.MacroListItemSelectedColor;
     m_hoverBgColor = theme.MacroListItemHoverColor;
-    m_bgColor = theme.DeviceRightBgColor;
+    m_bgColor = themeCssColor(theme.DeviceRightBgColor);
     m_textColor = theme.TextDefaultColor;
     m_selectedTextColor = theme.TextCheckedColor;
     m_fontFamily = theme.TextFont;
     m_ui->lineEdit_CustomItemName->setStyleSheet(
-        QString("QLineEdit{ color: rgb(%1); background-color: rgb(%2); border: 1px solid rgb(%3); }"
+        QString("QLineEdit{ color: rgb(%1); background-color: %2; border: 1px solid %3; }"
                 "QLineEdit:hover{ border: 1px solid rgb(%4); }"
                 "QLineEdit:pressed{ border: 1px solid rgb(%4); }")
-            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextCheckedColor));
+            .arg(theme.TextDefaultColor, themeCssColor(theme.DeviceRightBgColor),
+                 themeCssColor(theme.DeviceBorderColor), theme.TextCheckedColor));
     setItemSelected(m_isSelected);
 }
 
@@ -86,7 +88,7 @@ void DCustomLightListItem::setItemSelected(bool selected)
                                          .arg(m_selectedBgColor));
     } else {
         m_ui->frame_5->setStyleSheet(QString("QFrame#frame_5{ border: none; border-bottom: 0px solid rgb(50,50,50); "
-                                             "background-color: rgb(%1); } QFrame#frame_5:hover{ background-color: "
+                                             "background-color: %1; } QFrame#frame_5:hover{ background-color: "
                                              "rgb(%2); }")
                                          .arg(m_bgColor, m_hoverBgColor));
     }

@@ -124,11 +124,11 @@ void DLightsConfigPage::showRecordColors()
 
 QString DLightsConfigPage::colorButtonSheet(int red, int green, int blue) const
 {
-    return QString("QPushButton{background-color: rgb(%1, %2, %3); border: 2px solid rgb(%4); border-radius:7px;}"
+    return QString("QPushButton{background-color: rgb(%1, %2, %3); border: 2px solid %4; border-radius:7px;}"
                    "QPushButton:hover{border: 2px solid rgb(%5); border-radius:7px;}"
                    "QPushButton:pressed{border: 2px solid rgb(%5); border-radius:7px;}"
                    "QPushButton::checked{border: 2px solid rgb(%5); border-radius:7px;}"
-                   "QPushButton::unchecked{border: 2px solid rgb(%4); border-radius:7px;}")
+                   "QPushButton::unchecked{border: 2px solid %4; border-radius:7px;}")
         .arg(red)
         .arg(green)
         .arg(blue)

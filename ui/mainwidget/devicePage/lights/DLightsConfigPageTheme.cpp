@@ -16,12 +16,13 @@ void DLightsConfigPage::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
     QFont font = DDataManager::instance()->getFont(1);
-    setStyleSheet(QString("QWidget#DLightsConfigPage{background-color: rgb(%1);}").arg(theme.DeviceRightBgColor));
+    setStyleSheet(
+        QString("QWidget#DLightsConfigPage{background-color: %1;}").arg(themeCssColor(theme.DeviceRightBgColor)));
 
-    m_buttonBorderColor = theme.DeviceBorderColor;
+    m_buttonBorderColor = themeCssColor(theme.DeviceBorderColor);
     m_accentColor = theme.TextCheckedColor;
-    m_ui->frame_3->setStyleSheet(
-        QString("QFrame#frame_3{border: 3px solid rgb(%1); border-radius:8px;}").arg(theme.DeviceBorderColor));
+    m_ui->frame_3->setStyleSheet(QString("QFrame#frame_3{border: 3px solid %1; border-radius:8px;}")
+                                     .arg(themeCssColor(theme.DeviceBorderColor)));
 
     const QString labelSheet = QString(" QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor);
     font.setPointSize(12);
@@ -35,31 +36,31 @@ void DLightsConfigPage::applyTheme()
         label->setFont(font);
     }
     m_ui->label_LightMode->setStyleSheet(
-        QString("QLabel#label_LightMode{color: rgb(%1); border: 3px solid rgb(%2); border-radius:8px;}")
-            .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
+        QString("QLabel#label_LightMode{color: rgb(%1); border: 3px solid %2; border-radius:8px;}")
+            .arg(theme.TextCheckedColor, themeCssColor(theme.DeviceBorderColor)));
     font.setPointSize(12);
     m_ui->label_LightMode->setFont(font);
 
     applyPresetSwatches();
 
-    const QString fieldSheet = QString("QLineEdit{ color: rgb(%2); font: normal 8pt \"%4\"; background-color: rgb(%1); "
-                                       "border: 1px solid rgb(%5); border-radius: 4px; }"
+    const QString fieldSheet = QString("QLineEdit{ color: rgb(%2); font: normal 8pt \"%4\"; background-color: %1; "
+                                       "border: 1px solid %5; border-radius: 4px; }"
                                        "QLineEdit:hover{ border: 1px solid rgb(%3); }"
                                        "QLineEdit:pressed{ border: 1px solid rgb(%3); }")
-                                   .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
-                                        theme.TextFont, theme.DeviceBorderColor);
+                                   .arg(themeCssColor(theme.DeviceRightBgColor), theme.TextDefaultColor,
+                                        theme.TextCheckedColor, theme.TextFont, themeCssColor(theme.DeviceBorderColor));
     for (QLineEdit *field : {m_ui->lineEdit_R, m_ui->lineEdit_G, m_ui->lineEdit_B})
         field->setStyleSheet(fieldSheet);
 
     for (DCustomLightListItem *row : m_customLightItems)
         row->applyTheme();
-    m_ui->scrollAreaWidgetContents_3->setStyleSheet(
-        QString("QWidget#scrollAreaWidgetContents_3{background-color: rgb(%1);}").arg(theme.DeviceRightBgColor));
+    m_ui->scrollAreaWidgetContents_3->setStyleSheet(QString("QWidget#scrollAreaWidgetContents_3{background-color: %1;}")
+                                                        .arg(themeCssColor(theme.DeviceRightBgColor)));
 
     m_scrollBarStyleSheet =
         QString("QScrollBar:vertical{background:transparent; width:4px; margin: 3px 0px 3px 0px;}"
-                "QScrollBar::handle:vertical{background:rgba(%2); min-height: 20px; border-radius: 2px;}"
-                "QScrollBar::handle:vertical:hover{background:rgba(%3);}"
+                "QScrollBar::handle:vertical{background:rgb(%2); min-height: 20px; border-radius: 2px;}"
+                "QScrollBar::handle:vertical:hover{background:rgb(%3);}"
                 "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; subcontrol-origin: margin;}"
                 "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; subcontrol-origin: margin;}"
                 "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background:rgb(%1); border-radius:3px;}")

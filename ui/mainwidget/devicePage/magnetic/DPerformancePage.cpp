@@ -4,6 +4,8 @@
 #include "sdk/store/VorlanXml.h"
 #include "ui/mainwidget/devicePage/magnetic/PerformanceRules.h"
 #include "ui_DPerformancePage.h"
+#include "widgets/ActionButtonSheet.h"
+#include "widgets/ThemeColorText.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -178,9 +180,8 @@ void DPerformancePage::applyTheme()
     const ThemeColorInfo theme = data->getThemeInfo();
     QFont font = data->getFont(1);
 
-    const QString frames =
-        QString("QFrame#frame_Left,QFrame#frame_Center{border: 3px solid rgb(%1); border-radius:8px;}")
-            .arg(theme.DeviceBorderColor);
+    const QString frames = QString("QFrame#frame_Left,QFrame#frame_Center{border: 3px solid %1; border-radius:8px;}")
+                               .arg(themeCssColor(theme.DeviceBorderColor));
     m_ui->frame_Left->setStyleSheet(frames);
     m_ui->frame_Center->setStyleSheet(frames);
     m_ui->frame_4->setStyleSheet(
@@ -194,20 +195,14 @@ void DPerformancePage::applyTheme()
     for (QLabel *label : {m_ui->label, m_ui->label_2, m_ui->label_5, m_ui->label_3, m_ui->label_4})
         label->setStyleSheet(labels);
     const QString edits =
-        QString("QLineEdit{color: rgb(%2); font: normal 8pt \"%4\"; background-color: rgb(%1);"
-                " border: 1px solid rgb(%5); border-radius: 4px;}"
+        QString("QLineEdit{color: rgb(%2); font: normal 8pt \"%4\"; background-color: %1;"
+                " border: 1px solid %5; border-radius: 4px;}"
                 "QLineEdit:hover{border: 1px solid rgb(%3);}QLineEdit:pressed{border: 1px solid rgb(%3);}")
-            .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-                 theme.DeviceBorderColor);
+            .arg(themeCssColor(theme.DeviceRightBgColor), theme.TextDefaultColor, theme.TextCheckedColor,
+                 theme.TextFont, themeCssColor(theme.DeviceBorderColor));
     m_ui->lineEdit_LightSleep->setStyleSheet(edits);
     m_ui->lineEdit_KeyboardSleep->setStyleSheet(edits);
-    const QString buttons =
-        QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
-                "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6); border-radius: 8px;}"
-                "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6);"
-                " border-radius: 8px;}")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
-                 theme.DeviceRightBgColor, theme.TextCheckedColor);
+    const QString buttons = actionButtonSheet(theme);
     for (QPushButton *button :
          {m_ui->pushButton_SubmitSleepTime, m_ui->pushButton_Restore, m_ui->pushButton_keyboardProperties})
         button->setStyleSheet(buttons);

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/magnetic/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/magnetic/TravelScale.h"
 #include "ui_DTriggerSettingPage.h"
+#include "widgets/ActionButtonSheet.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/ThemeColorText.h"
 #include "widgets/sliderCustomWidget.h"
@@ -475,8 +476,8 @@ void DTriggerSettingPage::applyTheme()
         slider->setTickColor(groove);
     }
 
-    m_ui->frame_004->setStyleSheet(
-        QString("QFrame#frame_AAA{border: 3px solid rgb(%1); border-radius:8px;}").arg(theme.DeviceBorderColor));
+    m_ui->frame_004->setStyleSheet(QString("QFrame#frame_AAA{border: 3px solid %1; border-radius:8px;}")
+                                       .arg(themeCssColor(theme.DeviceBorderColor)));
 
     const QString labelSheet = QString("QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor);
     font.setPointSize(10);
@@ -498,13 +499,7 @@ void DTriggerSettingPage::applyTheme()
     m_ui->frame_Bottom->setStyleSheet(checkBoxSheet);
     m_ui->frame_4->setStyleSheet(checkBoxSheet);
 
-    const QString buttonSheet =
-        QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
-                "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6); border-radius: 8px;}"
-                "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6);"
-                " border-radius: 8px;}")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
-                 theme.DeviceRightBgColor, theme.TextCheckedColor);
+    const QString buttonSheet = actionButtonSheet(theme);
     font.setPointSize(11);
     for (QPushButton *button : {m_ui->pushButton_TriggerApply, m_ui->pushButton_ResetSensitivity,
                                 m_ui->pushButton_KeyCalibration, m_ui->pushButton_KeyCalibration_AllKeys}) {
@@ -514,11 +509,11 @@ void DTriggerSettingPage::applyTheme()
 
     const QString sliderSheet =
         QString("QSlider::groove:horizontal{height: 6px; left: 0px; right: 0px; border:0px; border-radius:3px;"
-                " background:rgba(%2);}"
+                " background:%2;}"
                 "QSlider::handle:horizontal{width: 16px; height: 16px; margin-top: -5px; margin-left: 0px;"
                 " margin-bottom: -5px; margin-right: 0px; border-image: url(:/images/DKS/slider.png);}"
-                "QSlider::sub-page:horizontal{border-radius:3px; background:rgba(%1);}")
-            .arg(QStringLiteral("165,165,175"), theme.DeviceBorderColor);
+                "QSlider::sub-page:horizontal{border-radius:3px; background:rgb(%1);}")
+            .arg(QStringLiteral("165,165,175"), themeCssColor(theme.DeviceBorderColor));
     for (MySlider *slider : {m_ui->horizontalSlider_PressReleaseJourney, m_ui->horizontalSlider_PressJourney,
                              m_ui->horizontalSlider_ReleaseJourney})
         slider->setStyleSheet(sliderSheet);
@@ -530,8 +525,8 @@ void DTriggerSettingPage::applyTheme()
 
     m_scrollSheet =
         QString("QScrollBar:vertical{background:transparent; width:4px; margin: 3px 0px 3px 0px;}"
-                "QScrollBar::handle:vertical{background:rgba(%2); min-height: 20px; border-radius: 2px;}"
-                "QScrollBar::handle:vertical:hover{background:rgba(%3);}"
+                "QScrollBar::handle:vertical{background:rgb(%2); min-height: 20px; border-radius: 2px;}"
+                "QScrollBar::handle:vertical:hover{background:rgb(%3);}"
                 "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; subcontrol-origin: margin;}"
                 "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; subcontrol-origin: margin;}"
                 "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1); border-radius:3px;}")

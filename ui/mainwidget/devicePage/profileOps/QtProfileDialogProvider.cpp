@@ -16,18 +16,18 @@ QString themedDialogSheet()
     const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
     return QString("QDialog{background-color: %1;}"
                    "QLabel, QCheckBox{color: rgb(%2);}"
-                   "QPushButton{color: rgb(%2); background-color: %1; border: 2px solid rgb(%3);"
+                   "QPushButton{color: rgb(%2); background-color: %1; border: 2px solid %3;"
                    " border-radius: 6px; padding: 4px 12px;}"
                    "QPushButton:hover, QPushButton:focus{border-color: rgb(%4);}"
                    // The style's tool icons are dark: they keep a light plate.
-                   "QToolButton{background-color: rgb(%2); border: 1px solid rgb(%3); border-radius: 3px;}"
+                   "QToolButton{background-color: rgb(%2); border: 1px solid %3; border-radius: 3px;}"
                    "QToolButton:hover{border-color: rgb(%4);}"
                    "QLineEdit, QComboBox, QTreeView, QListView{color: rgb(%2); background-color: %5;"
-                   " border: 1px solid rgb(%3); selection-background-color: rgb(%3);}"
+                   " border: 1px solid %3; selection-background-color: %3;}"
                    "QComboBox QAbstractItemView{color: rgb(%2); background-color: %5;}"
                    "QHeaderView, QHeaderView::section{color: rgb(%2); background-color: %1; border: none;}")
-        .arg(themeCssColor(theme.AllBgColor), theme.TextDefaultColor, theme.DeviceBorderColor, theme.TextCheckedColor,
-             themeCssColor(theme.DeviceRightBgColor));
+        .arg(themeCssColor(theme.AllBgColor), theme.TextDefaultColor, themeCssColor(theme.DeviceBorderColor),
+             theme.TextCheckedColor, themeCssColor(theme.DeviceRightBgColor));
 }
 
 // A title and a close button; no minimise or maximise buttons on a dialog.

@@ -438,7 +438,7 @@ void tst_DFixedChoicePage::themeReachesRadiosTitleAndScrollBar()
     QCOMPARE(title->font().pointSize(), 12);
     auto *bar = light->findChild<QWidget *>("widget_4");
     QVERIFY(!bar->styleSheet().contains(theme.AllScrollBarColorDef));
-    QTRY_VERIFY(bar->styleSheet().contains(QString("rgba(%1)").arg(theme.AllScrollBarColorDef)));
+    QTRY_VERIFY(bar->styleSheet().contains(QString("rgb(%1)").arg(theme.AllScrollBarColorDef)));
     QCOMPARE(light->findChild<QWidget *>("scrollAreaWidgetContents")->styleSheet(),
              QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(theme.DeviceRightBgColor));
 }

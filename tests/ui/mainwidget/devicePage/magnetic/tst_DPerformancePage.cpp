@@ -342,10 +342,10 @@ void tst_DPerformancePage::themeFillsTheTemplates()
     data->setBgImageUsing(false);
     data->loadTheme(0);
     QCOMPARE(theme.DeviceBorderColor.count(','), 3);
-    QVERIFY(child<QFrame>("frame_Left")->styleSheet().contains(QString("rgb(%1)").arg(theme.DeviceBorderColor)));
+    QVERIFY(child<QFrame>("frame_Left")->styleSheet().contains(QString("rgba(%1)").arg(theme.DeviceBorderColor)));
     QVERIFY(child<QLineEdit>("lineEdit_LightSleep")
                 ->styleSheet()
-                .contains(QString("background-color: rgb(%1)").arg(theme.DeviceRightBgColor)));
+                .contains(QString("background-color: rgba(%1)").arg(theme.DeviceRightBgColor)));
     QVERIFY(child<QFrame>("frame_4")->styleSheet().contains(QString("\"%1\"").arg(theme.TextFont)));
     QCOMPARE(child<QPushButton>("pushButton_SubmitSleepTime")->font().pointSize(), 11);
     QCOMPARE(child<QLabel>("label_3")->font().pointSize(), 10);

@@ -399,8 +399,8 @@ void tst_DTriggerSettingPage::themeKeepsSheetTextsAndOpaqueDisplayColours()
     m_page->applyTheme();
     QVERIFY(child<QPushButton>("pushButton_TriggerApply")
                 ->styleSheet()
-                .contains(QString("background-color: rgb(%1)").arg(theme.DeviceRightBgColor)));
-    QVERIFY(child<QFrame>("frame_004")->styleSheet().contains(QString("rgb(%1)").arg(theme.DeviceBorderColor)));
+                .contains(QString("background-color: rgba(%1)").arg(theme.DeviceRightBgColor)));
+    QVERIFY(child<QFrame>("frame_004")->styleSheet().contains(QString("rgba(%1)").arg(theme.DeviceBorderColor)));
     QCOMPARE(child<QLabel>("label_Journey3")->styleSheet(),
              QString("QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor));
     // The display's bar background is the page colour without its alpha.
@@ -413,7 +413,7 @@ void tst_DTriggerSettingPage::themeKeepsSheetTextsAndOpaqueDisplayColours()
     data->loadTheme(1);
     const ThemeColorInfo light = data->getThemeInfo();
     m_page->applyTheme();
-    QTRY_VERIFY(child<QFrame>("frame_3")->styleSheet().contains(QString("rgba(%1)").arg(light.AllScrollBarColorDef)));
+    QTRY_VERIFY(child<QFrame>("frame_3")->styleSheet().contains(QString("rgb(%1)").arg(light.AllScrollBarColorDef)));
     data->loadTheme(0);
 }
 
