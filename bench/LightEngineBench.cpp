@@ -2,9 +2,9 @@
 // keyboard with a side light (its default profile: Wave in full colour), synchronised. Reports the
 // process's CPU time per second of wall time as a share of one core, the preview refresh rate seen
 // on one key cap, the complete colour sets per second the simulator counted and the intervals
-// between frames at the keyboard (p50, p95, longest gap), for five phases: preview and stream, the
-// same with the window minimized, stream only (preview off), the tickers alone, and the tickers
-// stopped (the rest of the program's cost). Each phase also lists the CPU share per thread (the
+// between frames at the keyboard (p50, p95, longest gap), for six phases: preview and stream, the
+// same with the window minimized, the same with the window hidden to the tray, stream only (preview
+// off), the tickers alone, and the tickers stopped (the rest of the program's cost). Each phase also lists the CPU share per thread (the
 // light tickers carry their own thread names). Then the engine's own work per tick (slots called
 // directly) and, for comparison, the cost of a bare thread that sleeps 1 ms in a loop. Run it under
 // a display (Xvfb and a window manager). Default: 30 s per phase, 3 runs.
@@ -259,8 +259,9 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     runEventLoopFor(2000); // settle
 
-    std::vector<double> cpuFull, paints, sets, cpuMinimized, cpuStream, cpuTickers, cpuStopped;
-    std::vector<Figures> fullRuns, minimizedRuns, streamRuns, tickerRuns, stoppedRuns;
+    std::vector<double> cpuFull, paints, sets, cpuMinimized, paintsMinimized, cpuHidden, paintsHidden, cpuStream,
+        cpuTickers, cpuStopped;
+    std::vector<Figures> fullRuns, minimizedRuns, hiddenRuns, streamRuns, tickerRuns, stoppedRuns;
     for (int run = 0; run < runs; ++run) {
         engine->setLightTickerRuning(true);
         engine->setLightPreviewEnabled(true);
@@ -275,7 +276,17 @@ int main(int argc, char **argv)
         runEventLoopFor(500);
         minimizedRuns.push_back(measure(sim, id, cap, seconds));
         cpuMinimized.push_back(minimizedRuns.back().cpuShare);
+        paintsMinimized.push_back(minimizedRuns.back().paintsPerSecond);
         window->showNormal();
+        runEventLoopFor(500);
+
+        // Hidden to the tray (the tray menu's Minimize), brought back by a click on the tray icon.
+        window->onMinApp();
+        runEventLoopFor(500);
+        hiddenRuns.push_back(measure(sim, id, cap, seconds));
+        cpuHidden.push_back(hiddenRuns.back().cpuShare);
+        paintsHidden.push_back(hiddenRuns.back().paintsPerSecond);
+        window->iconActivated(QSystemTrayIcon::Trigger);
         runEventLoopFor(500);
 
         engine->setLightPreviewEnabled(false);
@@ -295,7 +306,11 @@ int main(int argc, char **argv)
     report("preview + stream: complete sets", sets, "/s");
     reportFrames("preview + stream", fullRuns);
     report("window minimized: CPU", cpuMinimized, "% of one core");
+    report("window minimized: cap repaints", paintsMinimized, "/s");
     reportFrames("window minimized", minimizedRuns);
+    report("hidden to the tray: CPU", cpuHidden, "% of one core");
+    report("hidden to the tray: cap repaints", paintsHidden, "/s");
+    reportFrames("hidden to the tray", hiddenRuns);
     report("stream, preview off: CPU", cpuStream, "% of one core");
     report("tickers alone: CPU", cpuTickers, "% of one core");
     report("engine stopped: CPU", cpuStopped, "% of one core");
@@ -306,6 +321,7 @@ int main(int argc, char **argv)
     reportSleepReference(seconds);
     reportThreads("preview + stream", fullRuns);
     reportThreads("window minimized", minimizedRuns);
+    reportThreads("hidden to the tray", hiddenRuns);
     reportThreads("stream only", streamRuns);
     reportThreads("tickers alone", tickerRuns);
     reportThreads("engine stopped", stoppedRuns);
