@@ -270,7 +270,7 @@ bool MainHidInterFace::takeNextReport(ReportBuffer *report)
         }
     }
     std::lock_guard<std::mutex> lights(m_lightMutex);
-    if (!m_lightQueue.empty() && m_lightStreamEnabled && !m_lightHold) {
+    if (lightFrameWritable()) {
         *report = m_lightQueue.front();
         m_lightQueue.pop_front();
         return true;
@@ -286,6 +286,11 @@ bool MainHidInterFace::hasWritableReport()
             return true;
     }
     std::lock_guard<std::mutex> lights(m_lightMutex);
+    return lightFrameWritable();
+}
+
+bool MainHidInterFace::lightFrameWritable() const
+{
     return !m_lightQueue.empty() && m_lightStreamEnabled && !m_lightHold;
 }
 

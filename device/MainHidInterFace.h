@@ -64,6 +64,8 @@ private:
 
     bool takeNextReport(ReportBuffer *report);
     bool hasWritableReport();
+    // Under m_lightMutex: a light frame may go out (the stream is on and its batch is complete).
+    bool lightFrameWritable() const;
     // Each returns whether a report moved.
     bool writeTurn();
     bool readTurn();

@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/magnetic/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/profileOps/ProfileDialogProvider.h"
 #include "ui_DDevicePage.h"
+#include "widgets/ActionButtonSheet.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/BatteryItem.h"
 #include "widgets/CbNotice.h"
@@ -326,12 +327,7 @@ void DDevicePage::applyTheme()
     const QString rightBottom = rightBottomSheet(theme);
     if (m_ui->widget_RightBottom->styleSheet() != rightBottom)
         m_ui->widget_RightBottom->setStyleSheet(rightBottom);
-    m_ui->pushButton_Reset->setStyleSheet(
-        QString("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: rgb(%3);}"
-                "QPushButton:hover{background-color: %2; border: 2px solid rgb(%4);}"
-                "QPushButton:pressed{color: rgb(%4); border: 2px solid rgb(%4); background-color: %2;}")
-            .arg(themeCssColor(theme.DeviceBorderColor), themeCssColor(theme.DeviceRightBgColor),
-                 theme.TextDefaultColor, theme.TextCheckedColor));
+    m_ui->pushButton_Reset->setStyleSheet(actionButtonSheet(theme));
 
     m_ui->label_Tip->setFont(sizedFont(boldFont, 20));
     m_ui->label_Mode->setFont(sizedFont(normalFont, 13));

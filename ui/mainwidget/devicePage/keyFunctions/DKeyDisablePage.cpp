@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
+#include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui_DKeyDisablePage.h"
 #include "widgets/ThemeColorText.h"
 
@@ -46,13 +47,7 @@ void DKeyDisablePage::applyTheme()
     m_ui->label_KeyChar->setStyleSheet(
         QString("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid %2; border-radius: 8px; }")
             .arg(theme.TextCheckedColor, themeCssColor(theme.DeviceBorderColor)));
-    const QString buttonSheet =
-        QString("QPushButton{ border-radius: 8px; border: 3px solid %1; background-color: %2; color: rgb(%3); }"
-                "QPushButton:hover{ background-color: %2; border: 3px solid rgb(%4); border-radius: 8px; }"
-                "QPushButton:pressed{ color: rgb(%4); background-color: %2; border: 3px solid rgb(%4);"
-                " border-radius: 8px; }")
-            .arg(themeCssColor(theme.DeviceBorderColor), themeCssColor(theme.DeviceRightBgColor),
-                 theme.TextDefaultColor, theme.TextCheckedColor);
+    const QString buttonSheet = KeyPageSheets::button(theme);
     m_ui->pushButton_OK->setStyleSheet(buttonSheet);
     m_ui->pushButton_Cancel->setStyleSheet(buttonSheet);
 }
