@@ -33,6 +33,9 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$tmp/home" "$tmp/data" "$tmp/config" "$tmp/runtime" "$tmp/cache"
 chmod 700 "$tmp/runtime"
+# Every test runs as the program does, without Qt's xcb GL integration: a GL driver in a test
+# would make its leak check depend on the machine's driver (tests/support/NoGlDriverCheck.cpp).
+export QT_XCB_GL_INTEGRATION=none
 export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" \
        XDG_RUNTIME_DIR="$tmp/runtime" XDG_CACHE_HOME="$tmp/cache" VORLAN_TEST_TMP="$tmp"
 unset VORLAN_SIM_DIR

@@ -90,7 +90,6 @@ void tst_ProgramMainWindow::mainWindowShowsAndCloseButtonExits()
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VORLAN_NO_CRASH_NOTICE", "1");
-    environment.insert("QT_XCB_GL_INTEGRATION", "none");
     program.setProcessEnvironment(environment);
     program.start(QCoreApplication::applicationDirPath() + "/" + programName, arguments);
     QVERIFY(program.waitForStarted(10000));
