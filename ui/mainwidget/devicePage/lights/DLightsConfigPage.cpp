@@ -189,13 +189,15 @@ void DLightsConfigPage::loadProfileLightMode()
         button->setChecked(false);
     m_keyboardModeGroup->setExclusive(true);
 
-    m_keyboardMode =
+    const int mode =
         CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, profileIndexText().constData(), 0);
-    const int id = LightTypes::keyboardButtonOfMode(m_keyboardMode);
-    if (id < 0)
+    const int id = LightTypes::keyboardButtonOfMode(mode);
+    if (id < 0) {
+        m_keyboardMode = mode;
         return;
+    }
+    // The choice checks this mode's button, or the held mode's when the profile refuses it.
     onCurIndexChanged_KB_LightMode(id);
-    m_keyboardModeGroup->button(id)->setChecked(true);
 }
 
 void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()

@@ -63,7 +63,8 @@ public:
     int customLightSlot() const { return m_customLightSlot; }
     bool isSideLightArea() const { return !m_isKeyboardArea; }
 
-    // Stores, announces and sends a change of the record shown (a LightChangeKind).
+    // Stores, announces and sends a change of the record shown (a LightChangeKind); a change the
+    // profile refuses is told, goes nowhere, and the controls show the stored record again.
     void applyLightConfig(int kind);
     void sendKeyboardLightReport(colorInfoData record);
     void sendSideLightReport(colorInfoData record);
@@ -130,6 +131,14 @@ private:
     QButtonGroup *buttonGroup(const LightButtonInfo *buttons, int count);
     void applyTexts();
     void loadAreaRecord(int area);
+    // The record of the area's mode (its default one, added, when the profile has none), with the
+    // mode made the area's mode in use; false when the profile refuses the write.
+    bool storeAreaRecord(int area, int mode, colorInfoData *record);
+    // Makes mode the area's mode once the profile holds it; a refusal is told and keeps the mode held.
+    bool chooseAreaMode(int area, int mode, colorInfoData *record);
+    void showAreaRecord(int area, const colorInfoData &record);
+    // Logs the change the profile refused and tells the user.
+    void tellLightNotStored(const QString &what);
     void showRecordColors();
     void updateKeyboardControls(int mode);
     void updateSideControls(int mode);

@@ -30,11 +30,12 @@ void checkOnly(QButtonGroup *group, int id)
 
 void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 {
-    m_ui->frame_D->hide();
     // The DPI button names a mode the keyboard does not have: the mode in use stays.
     const int mode = LightTypes::keyboardModeOfButton(indexSel);
-    if (mode >= 0)
-        m_keyboardMode = mode;
+    colorInfoData record{};
+    if (!chooseAreaMode(LIGHT_AREA_KEYBOARD, mode >= 0 ? mode : m_keyboardMode, &record))
+        return;
+    m_ui->frame_D->hide();
     const char *name = LightTypes::keyboardModeName(indexSel == LightTypes::dpiButtonId ? KB_LIGHT_DPI : mode);
     if (indexSel == kCustomButtonId) {
         m_ui->frame_D->show();
@@ -46,7 +47,7 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     m_ui->label_LightMode->setText(m_currentModeName);
     qDebug().noquote() << "Operate changed Start [LightsConfig->NextItem]:" << m_keyboardMode;
 
-    loadAreaRecord(LIGHT_AREA_KEYBOARD);
+    showAreaRecord(LIGHT_AREA_KEYBOARD, record);
     updateKeyboardControls(m_keyboardMode);
     if (m_keyboardMode == KB_LIGHT_CUSTOM && m_currentCustomLightItem)
         emit sigCustomLightItemHaveChanged(m_currentCustomLightItem->getUsingSlot(),
@@ -60,35 +61,64 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 {
     const int mode = LightTypes::sideModeOfButton(indexSel);
-    if (mode < 0)
+    colorInfoData record{};
+    if (mode < 0 || !chooseAreaMode(LIGHT_AREA_SIDE, mode, &record))
         return;
-    m_sideMode = mode;
     m_currentModeName = QObject::tr(LightTypes::sideModeName(mode));
     m_ui->label_LightMode->setText(m_currentModeName);
-    loadAreaRecord(LIGHT_AREA_SIDE);
+    showAreaRecord(LIGHT_AREA_SIDE, record);
     updateSideControls(m_sideMode);
     emit sigSelectCurrentLightTypeIndex_Side(m_sideMode, m_currentLight);
     if (m_currentLight.area == LIGHT_AREA_SIDE)
         sendSideLightReport(m_currentLight);
 }
 
+bool DLightsConfigPage::storeAreaRecord(int area, int mode, colorInfoData *record)
+{
+    const QByteArray index = profileIndexText();
+    // A mode's first record and the mode in use go to the file in one write.
+    VorlanXmlBatch batch;
+    bool stored = true;
+    if (!CVorlanXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), area, mode, record)) {
+        *record = LightTypes::defaultRecord(area, mode);
+        stored = CVorlanXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), *record);
+    }
+    return stored && CVorlanXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), area, mode)
+           && batch.commit();
+}
+
+bool DLightsConfigPage::chooseAreaMode(int area, int mode, colorInfoData *record)
+{
+    // Nothing else hears of the mode until the profile holds it.
+    if (!storeAreaRecord(area, mode, record)) {
+        tellLightNotStored(QString("light mode %1 of area %2").arg(mode).arg(area));
+        // The button clicked gives way to the mode held.
+        showModeName(area);
+        return false;
+    }
+    (area == LIGHT_AREA_KEYBOARD ? m_keyboardMode : m_sideMode) = mode;
+    return true;
+}
+
+void DLightsConfigPage::tellLightNotStored(const QString &what)
+{
+    qDebug().noquote() << "[DLightsConfigPage]" << what << "not stored in" << m_profileXmlPath;
+    emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+}
+
 void DLightsConfigPage::loadAreaRecord(int area)
 {
     const int mode = area == LIGHT_AREA_KEYBOARD ? m_keyboardMode : m_sideMode;
-    const QByteArray index = profileIndexText();
     colorInfoData record{};
-    {
-        // A mode's first record and the mode in use go to the file in one write.
-        VorlanXmlBatch batch;
-        if (CVorlanXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), area, mode, &record)) {
-            m_currentLight = record;
-        } else {
-            m_currentLight = LightTypes::defaultRecord(area, mode);
-            CVorlanXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), m_currentLight);
-        }
-        CVorlanXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), area, mode);
-        batch.commit();
-    }
+    // The mode is the one in use already: at most its missing record is written, and the area is
+    // shown with that record either way.
+    storeAreaRecord(area, mode, &record);
+    showAreaRecord(area, record);
+}
+
+void DLightsConfigPage::showAreaRecord(int area, const colorInfoData &record)
+{
+    m_currentLight = record;
     const int colors[6] = {m_currentLight.colorR,   m_currentLight.colorG,   m_currentLight.colorB,
                            m_currentLight.bgColorR, m_currentLight.bgColorG, m_currentLight.bgColorB};
     std::copy(std::begin(colors), std::end(colors), std::begin(m_editColors));
@@ -182,8 +212,17 @@ void DLightsConfigPage::applyLightConfig(int kind)
         light.bgColorB = m_editColors[5];
     }
     const QByteArray index = profileIndexText();
-    if (CVorlanXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath, index.constData(), light.area, light.lightMode))
-        CVorlanXML_ModifyProFileLightInfoItem(m_profileXmlPath, index.constData(), light.area, light.lightMode, light);
+    const int area = light.area;
+    const int mode = light.lightMode;
+    if (CVorlanXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath, index.constData(), area, mode)
+        && !CVorlanXML_ModifyProFileLightInfoItem(m_profileXmlPath, index.constData(), area, mode, light)) {
+        tellLightNotStored(QString("light record of area %1 mode %2").arg(area).arg(mode));
+        // The controls show the record as stored; the keyboard and the preview keep it.
+        colorInfoData stored = light;
+        CVorlanXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), area, mode, &stored);
+        showAreaRecord(area, stored);
+        return;
+    }
     emit sigLightConfigHaveChanged(kind, light);
     if (light.area == LIGHT_AREA_KEYBOARD)
         sendKeyboardLightReport(light);

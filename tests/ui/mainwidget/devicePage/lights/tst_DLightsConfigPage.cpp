@@ -3,6 +3,8 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
+#include "tests/support/DailyLogCapture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/StoreWriteFault.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
@@ -84,6 +86,8 @@ private slots:
     void overlongProfilePathIsRefused();
     void retranslateNamesModeShown();
     void hoverShowsOneReusedTip();
+    void refusedChangeIsToldAndGoesNowhere_data();
+    void refusedChangeIsToldAndGoesNowhere();
 
 private:
     void makePage(bool recordReports = true);
@@ -92,6 +96,9 @@ private:
     colorInfoData stored(int area, int mode) const;
     int modeInUse(int area) const;
     QList<int> commands() const;
+    void change(const QString &control, int tick);
+    QString shownLight() const;
+    QString storedLight(int area) const;
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QByteArray m_path;
@@ -583,6 +590,136 @@ void tst_DLightsConfigPage::hoverShowsOneReusedTip()
     QCOMPARE(tip->findChild<DToolTipExplain *>()->findChild<QLabel *>()->text(), QString("DPI"));
     QCoreApplication::sendEvent(button("toolButton_SideCollision"), &enter);
     QCOMPARE(tip->findChild<DToolTipExplain *>()->findChild<QLabel *>()->text(), QString("Collision"));
+}
+
+void tst_DLightsConfigPage::change(const QString &control, int tick)
+{
+    if (control == "preset") {
+        m_page->applyPresetColor("0,0,255");
+        return;
+    }
+    if (control.startsWith("frame_")) {
+        auto *slider = m_page->findChild<QFrame *>(control)->findChild<sliderCustomWidget *>();
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->tickPositions().at(tick), slider->grooveY()));
+        return;
+    }
+    QTest::mouseClick(button(qPrintable(control)), Qt::LeftButton);
+}
+
+QString tst_DLightsConfigPage::shownLight() const
+{
+    const bool side = m_page->isSideLightArea();
+    const LightButtonInfo *modes = side ? LightTypes::sideButtons() : LightTypes::keyboardButtons();
+    QStringList checked;
+    for (int i = 0; i < (side ? LightTypes::sideButtonCount : LightTypes::keyboardButtonCount); ++i) {
+        if (button(modes[i].buttonName)->isChecked())
+            checked << modes[i].name;
+    }
+    for (int i = 0; i < LightTypes::directionCount; ++i) {
+        if (button(LightTypes::directionButtons()[i].buttonName)->isChecked())
+            checked << QString("direction %1").arg(LightTypes::directionButtons()[i].code);
+    }
+    const auto level = [this](const char *frame) {
+        const auto *slider = m_page->findChild<QFrame *>(frame)->findChild<sliderCustomWidget *>();
+        return slider->tickPositions().indexOf(slider->handleX()) + 1;
+    };
+    return QString("%1 [%2] brightness %3 speed %4 colour %5,%6,%7 full %8")
+        .arg(m_page->findChild<QLabel *>("label_LightMode")->text(), checked.join(", "))
+        .arg(level("frame_SliderBrightness"))
+        .arg(level("frame_SliderSpeed"))
+        .arg(m_page->findChild<QLineEdit *>("lineEdit_R")->text(), m_page->findChild<QLineEdit *>("lineEdit_G")->text(),
+             m_page->findChild<QLineEdit *>("lineEdit_B")->text())
+        .arg(m_page->findChild<QCheckBox *>("checkBox_FullColorMode")->isChecked());
+}
+
+QString tst_DLightsConfigPage::storedLight(int area) const
+{
+    const int mode = modeInUse(area);
+    const colorInfoData record = stored(area, mode);
+    const char *name = area == LIGHT_AREA_SIDE ? LightTypes::sideModeName(mode) : LightTypes::keyboardModeName(mode);
+    return QString("%1 [%1, direction %2] brightness %3 speed %4 colour %5,%6,%7 full %8")
+        .arg(name)
+        .arg(record.direction)
+        .arg(record.brightness)
+        .arg(record.speed)
+        .arg(record.colorR)
+        .arg(record.colorG)
+        .arg(record.colorB)
+        .arg(record.fullColor == 1);
+}
+
+void tst_DLightsConfigPage::refusedChangeIsToldAndGoesNowhere_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<QString>("logged");
+    // The report of the same change once the profile takes it: command, then one byte and its value.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("value");
+    const QString keyboardRecord = "light record of area 0 mode 2";
+    QTest::newRow("mode") << false << "toolButton_Static" << -1 << "light mode 0 of area 0" << 0x06 << 6 << 0;
+    QTest::newRow("brightness") << false << "frame_SliderBrightness" << 0 << keyboardRecord << 0x06 << 7 << 0;
+    QTest::newRow("speed") << false << "frame_SliderSpeed" << 0 << keyboardRecord << 0x06 << 8 << 0;
+    QTest::newRow("direction") << false << "pushButton_Down" << -1 << keyboardRecord << 0x06 << 15 << 3;
+    QTest::newRow("colour") << false << "preset" << -1 << keyboardRecord << 0x06 << 11 << 255;
+    QTest::newRow("full colour") << false << "checkBox_FullColorMode" << -1 << keyboardRecord << 0x06 << 16 << 1;
+    QTest::newRow("side mode") << true << "toolButton_SideNeon" << -1 << "light mode 4 of area 1" << 0x07 << 6 << 4;
+    QTest::newRow("side brightness") << true << "frame_SliderBrightness" << 4 << "light record of area 1 mode 2" << 0x07
+                                     << 7 << 4;
+}
+
+void tst_DLightsConfigPage::refusedChangeIsToldAndGoesNowhere()
+{
+    QFETCH(bool, side);
+    QFETCH(QString, control);
+    QFETCH(int, tick);
+    QFETCH(QString, logged);
+    QFETCH(int, command);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    // Keyboard Wave: brightness 3, speed 4, red, direction Up, no full colour; side Wave: brightness 2.
+    QVERIFY(CVorlanXML_AddProFileLightInfoItem(m_path.constData(), "1", {0, 2, 3, 4, 255, 0, 0, 0, 0, 0, 2, 0, 0, 0}));
+    QVERIFY(CVorlanXML_AddProFileLightInfoItem(m_path.constData(), "1", {1, 2, 2, 3, 0, 255, 0, 0, 0, 0, 0, 1, 0, 0}));
+    makePage();
+    m_page->setLightModeSupport(support(kEveryKeyboardMode), support(kEverySideMode));
+    m_page->loadProfileLightMode();
+    if (side)
+        QTest::mouseClick(button("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
+    const int area = side ? LIGHT_AREA_SIDE : LIGHT_AREA_KEYBOARD;
+    QCOMPARE(shownLight(), storedLight(area));
+    m_reports.clear();
+    QSignalSpy tips(m_page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    // What the light engine and the keyboard picture follow.
+    QSignalSpy changed(m_page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+    QSignalSpy custom(m_page.get(), &DLightsConfigPage::sigLightConfigHaveChanged_Custom);
+    QSignalSpy keyboardMode(m_page.get(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB);
+    QSignalSpy sideMode(m_page.get(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side);
+    const QString path = QString::fromLocal8Bit(m_path);
+    const QByteArray before = FileBytes::read(path);
+    {
+        const DailyLogCapture log;
+        const StoreWriteFault full(1);
+        change(control, tick);
+        QCOMPARE(full.writes(), 1);
+        const QString line = "[DLightsConfigPage] " + logged + " not stored in " + path;
+        QVERIFY2(log.contains(line), qPrintable(log.text()));
+    }
+    QCOMPARE(FileBytes::read(path), before);
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QString("Operate failed"));
+    QCOMPARE(changed.size() + custom.size() + keyboardMode.size() + sideMode.size(), 0);
+    QVERIFY(m_reports.isEmpty());
+    QCOMPARE(shownLight(), storedLight(area));
+    QCOMPARE(fields(m_page->currentLight()), fields(stored(area, modeInUse(area))));
+
+    // Taken by the profile, the same change goes out once.
+    change(control, tick);
+    QCOMPARE(m_reports.size(), 1);
+    QCOMPARE(int(quint8(m_reports.at(0).at(1))), command);
+    QCOMPARE(int(quint8(m_reports.at(0).at(byte))), value);
+    QCOMPARE(tips.size(), 1);
 }
 
 QTEST_MAIN(tst_DLightsConfigPage)
