@@ -1,10 +1,12 @@
-// fwflash: upgrades one keyboard: sends the enter-upgrade report, waits for its bootloader or drive,
-// flashes the built-in image of its model (or a given file) and prints the firmware texts it
-// returns with.
+// fwflash: upgrades one keyboard: checks the built-in image of its model (or a given file), sends the
+// enter-upgrade report, waits for its bootloader or drive, flashes the image and prints the firmware
+// texts it returns with.
 #include "resources/FirmwareImageResources.h"
 #include "sdk/hid/VorlanHidSdk.h"
+#include "sdk/protocol/FirmwareImageFormat.h"
 #include "sdk/protocol/HidDevicePath.h"
 #include "sdk/protocol/ModelCatalog.h"
+#include "tools/fwflash/ImageRefusalReason.h"
 #include "upgradelib/JlUpgradeApi.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -101,21 +104,52 @@ int flashBin(const FirmwareImageRow &row, const QString &image, bool receiver)
     return 0;
 }
 
-int flashUfw(const QByteArray &image)
+int refuse(const QString &imageFile, int code, const ImageFileFacts &facts)
 {
-    QLibrary library(QCoreApplication::applicationDirPath() + "/jl_firmware_upgrade_x86");
-    const auto load = reinterpret_cast<JL_loadUfwDataFn>(library.resolve("JL_loadUfwData"));
-    const auto query = reinterpret_cast<JL_queryDevicePidVidFn>(library.resolve("JL_queryDevicePidVid"));
-    const auto upgrade = reinterpret_cast<JL_upgradeDeviceFn>(library.resolve("JL_upgradeDevice"));
-    if (!load || !query || !upgrade) {
-        std::fprintf(stderr, "fwflash: %s\n", qPrintable(library.errorString()));
-        return 1;
+    std::fprintf(stderr, "fwflash: %s is refused: %s (%d)\n", qPrintable(imageFile), imageRefusalReason(code, facts),
+                 code);
+    return 1;
+}
+
+bool hasUpgradeEntries(QLibrary &library)
+{
+    for (const char *name :
+         {"JL_loadUfwData", "JL_getUfwCrc", "JL_getUfwPidVid", "JL_queryDevicePidVid", "JL_upgradeDevice"}) {
+        if (!library.resolve(name))
+            return false;
     }
-    const int loaded = load(reinterpret_cast<const unsigned char *>(image.constData()), image.size());
-    if (loaded != JL_OK) {
-        std::fprintf(stderr, "fwflash: the image does not load (%d)\n", loaded);
-        return 1;
-    }
+    return true;
+}
+
+template <typename Function>
+Function entry(QLibrary &library, const char *name)
+{
+    return reinterpret_cast<Function>(library.resolve(name));
+}
+
+// Loads the image into the library and reads it back as the upgrade will; the drive takes only an
+// image of its own product. A JL_ result; the upgrade flashes the image loaded here.
+int loadUfw(QLibrary &library, const QByteArray &image, const char *model)
+{
+    const auto load = entry<JL_loadUfwDataFn>(library, "JL_loadUfwData");
+    int result = load(reinterpret_cast<const unsigned char *>(image.constData()), image.size());
+    unsigned short crc16 = 0;
+    unsigned int crc32 = 0;
+    if (result == JL_OK)
+        result = entry<JL_getUfwCrcFn>(library, "JL_getUfwCrc")(&crc16, &crc32);
+    char product[UfwHeader::productBufferSize] = {};
+    char version[UfwHeader::versionSize];
+    if (result == JL_OK)
+        result =
+            entry<JL_getUfwPidVidFn>(library, "JL_getUfwPidVid")(product, sizeof(product), version, sizeof(version));
+    if (result == JL_OK && std::strcmp(product, model) != 0)
+        result = JL_ERR_PRODUCT;
+    return result;
+}
+
+int flashUfw(QLibrary &library)
+{
+    const auto query = entry<JL_queryDevicePidVidFn>(library, "JL_queryDevicePidVid");
     char letter = 0;
     waitFor(
         [&] {
@@ -134,7 +168,7 @@ int flashUfw(const QByteArray &image)
         return 1;
     }
     std::printf("drive %c:\n", letter);
-    const int result = upgrade(letter, 1, 1, printPercent);
+    const int result = entry<JL_upgradeDeviceFn>(library, "JL_upgradeDevice")(letter, 1, 1, printPercent);
     if (result != JL_OK) {
         std::fprintf(stderr, "fwflash: flashing failed with %d\n", result);
         return 1;
@@ -192,22 +226,36 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    // Checked before the keyboard leaves for its bootloader: a refused image leaves it as it was.
-    if (row->kind != FirmwareImageKind::ImageUfw) {
+    // Checked before the keyboard leaves for its bootloader or drive: a refused image leaves it as
+    // it was.
+    const bool ufwImage = row->kind == FirmwareImageKind::ImageUfw;
+    const BinImageLayout *layout = BinImageLayout::forKind(row->kind);
+    const QFileInfo info(imageFile);
+    ImageFileFacts facts{info.isFile(), info.size(), layout ? static_cast<int64_t>(layout->imageSize) : 0};
+    if (!ufwImage) {
         const int checked = CVorlanHid_CheckFirmwareImage(imageFile.toLocal8Bit().constData(), hid.hidName);
-        if (checked != FirmwareUpgradeOk) {
-            std::fprintf(stderr, "fwflash: %s is refused (%d)\n", qPrintable(imageFile), checked);
-            return 1;
-        }
+        if (checked != FirmwareUpgradeOk)
+            return refuse(imageFile, checked, facts);
     }
     QFile file(imageFile);
     // A device or pipe (/dev/zero) would be read without end.
-    if (!QFileInfo(imageFile).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "fwflash: cannot read %s\n", qPrintable(imageFile));
         return 1;
     }
     const QByteArray image = file.readAll();
     std::printf("image %s, %d bytes\n", qPrintable(imageFile), image.size());
+    QLibrary library(QCoreApplication::applicationDirPath() + "/jl_firmware_upgrade_x86");
+    if (ufwImage) {
+        if (!hasUpgradeEntries(library)) {
+            std::fprintf(stderr, "fwflash: %s\n", qPrintable(library.errorString()));
+            return 1;
+        }
+        facts.size = image.size();
+        const int loaded = loadUfw(library, image, hid.hidName);
+        if (loaded != JL_OK)
+            return refuse(imageFile, loaded, facts);
+    }
 
     const intptr_t keyboard = CVorlanHid_OpenPath(path.c_str());
     const unsigned char enter[64] = {1, 0x0A};
@@ -222,8 +270,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const int flashed =
-        row->kind == FirmwareImageKind::ImageUfw ? flashUfw(image) : flashBin(*row, imageFile, receiver);
+    const int flashed = ufwImage ? flashUfw(library) : flashBin(*row, imageFile, receiver);
     if (flashed != 0)
         return flashed;
     if (!waitFor([&] { return CVorlanHid_GetHidAndFirmwareInfoStu(path.c_str(), &hid, &firmware); }, kWaitMs * 2)) {
