@@ -1,6 +1,7 @@
 #include "ui/macro/DMacroListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/EnteredName.h"
 #include "sdk/store/VorlanXml.h"
 #include "ui/macro/MacroRecords.h"
 #include "ui/macro/macroMenuToolWidget.h"
@@ -137,7 +138,7 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
 void DMacroListItem::on_pushButton_Save_clicked()
 {
     const QString name = m_ui->lineEdit_MacroName->text();
-    if (name.isEmpty()) {
+    if (EnteredName::isBlank(name)) {
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }

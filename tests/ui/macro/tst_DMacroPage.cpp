@@ -3,6 +3,8 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "tests/support/DailyLogCapture.h"
+#include "tests/support/EnteredNameRows.h"
+#include "tests/support/FileBytes.h"
 #include "tests/ui/macro/MacroFileFixture.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
@@ -92,6 +94,8 @@ private slots:
     void deletingTheOnlyMacroEmptiesTheEditor();
     void clearKeepsIndexAndName();
     void renameNoticesAndCurrentName();
+    void renameRefusesBlankName_data();
+    void renameRefusesBlankName();
     void everyClosePathReleasesTheHookOnce_data();
     void everyClosePathReleasesTheHookOnce();
     void pathThatDoesNotFitIsRefused();
@@ -404,6 +408,33 @@ void tst_DMacroPage::renameNoticesAndCurrentName()
     QTest::mouseClick(page->findChild<QPushButton *>("pushButton_ClearMacroLst"), Qt::LeftButton);
     QCOMPARE(MacroFileFixture::macros(m_file), (QList<QPair<QString, QString>>{{"2", "Other"}, {"1", "Renamed"}}));
     QCOMPARE(listChanged.first(), QVariantList({"1", "Renamed"}));
+}
+
+void tst_DMacroPage::renameRefusesBlankName_data()
+{
+    EnteredNameRows::add();
+}
+
+void tst_DMacroPage::renameRefusesBlankName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
+    MacroFileFixture::addMacro(m_file, "1", "Macro1");
+    MacroFileFixture::addMacro(m_file, "2", "Macro2");
+    DMacroPage *page = openEditor(2);
+    QVERIFY(page);
+    const QByteArray before = FileBytes::read(QString::fromLocal8Bit(m_file));
+    DMacroListItem *row = page->macroRows().first();
+
+    rename(row, name);
+    QCOMPARE(toast(page), stored ? QString("Modify macro name successful") : QString("Macro name can't be empty"));
+    const QString shown = stored ? name : QString("Macro1");
+    QCOMPARE(MacroFileFixture::macros(m_file), (QList<QPair<QString, QString>>{{"1", shown}, {"2", "Macro2"}}));
+    QCOMPARE(row->findChild<QLabel *>("label_MacroName")->text(), shown);
+    QCOMPARE(row->macroName(), shown);
+    QCOMPARE(page->currentMacroName(), shown);
+    if (!stored)
+        QCOMPARE(FileBytes::read(QString::fromLocal8Bit(m_file)), before);
 }
 
 void tst_DMacroPage::everyClosePathReleasesTheHookOnce_data()

@@ -109,11 +109,8 @@ void DMacroCmdPage::clearPage()
     m_ui->radioButton_playOne->setChecked(true);
     m_ui->lineEdit_playMany->setText("1");
     m_ui->lineEdit_playMany->setEnabled(false);
-    if (m_ui->comboBox_Macro->count() > 0) {
-        m_ui->comboBox_Macro->setCurrentIndex(0);
-        // The page binds the macro it shows, not one it does not.
-        m_macroIndex = KeyOperateValue::leadingNumber(m_ui->comboBox_Macro->itemData(0).toString().toLatin1());
-    }
+    // Nothing is shown chosen unless a macro entry is stored: then any pick, the first included, stores.
+    m_ui->comboBox_Macro->setCurrentIndex(-1);
 }
 
 void DMacroCmdPage::showEntry(const KeyOperateInfo &info)
@@ -180,8 +177,9 @@ void DMacroCmdPage::on_comboBox_Macro_currentIndexChanged(const QString &text)
 
 void DMacroCmdPage::onComboxActivated(int index)
 {
-    Q_UNUSED(index);
-    m_macroIndex = KeyOperateValue::leadingNumber(m_ui->comboBox_Macro->currentData().toString().toLatin1());
+    if (index < 0 || index >= m_ui->comboBox_Macro->count())
+        return;
+    m_macroIndex = KeyOperateValue::leadingNumber(m_ui->comboBox_Macro->itemData(index).toString().toLatin1());
     saveCurrentChoice();
 }
 
@@ -209,8 +207,8 @@ void DMacroCmdPage::saveCurrentChoice()
 
 void DMacroCmdPage::saveKeyOperate(int count, int mode, int macroIndex)
 {
-    // Without a macro in the list there is nothing to bind.
-    if (m_ui->comboBox_Macro->count() == 0)
+    // Until a macro is shown chosen there is nothing to bind; the play mode waits for the pick.
+    if (m_ui->comboBox_Macro->currentIndex() < 0)
         return;
     if (mode != 2)
         count = 1;

@@ -8,8 +8,9 @@ class QIntValidator;
 class Ui_DMacroCmdPage;
 
 // The key-function page that binds a macro to a key (type 1) with a play mode and, for mode 2, a
-// play count. Every choice is stored at once; the first key of a profile bound to a macro also
-// makes the profile's copy of that macro, which is what a download sends.
+// play count. A key without a macro entry shows no macro chosen and stores nothing until one is
+// picked; from then on every choice is stored at once. The first key of a profile bound to a macro
+// also makes the profile's copy of that macro, which is what a download sends.
 class DMacroCmdPage : public DKeyFunctionPage
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ private:
     Ui_DMacroCmdPage *m_ui;
     QIntValidator *m_countValidator;
     char m_macroXmlPath[256] = {};
-    // 0 while the list offers no macro.
+    // 0 while no macro is chosen.
     int m_macroIndex = 0;
     int m_playCount = 1;
     int m_playMode = 1;

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/EnteredName.h"
 #include "sdk/store/VorlanXml.h"
 
 #include "ui_DCustomLightListItem.h"
@@ -125,7 +126,7 @@ void DCustomLightListItem::on_checkBox_clicked()
 void DCustomLightListItem::on_pushButton_Save_clicked()
 {
     const QString name = fitName(m_ui->lineEdit_CustomItemName->text());
-    if (name.isEmpty()) {
+    if (EnteredName::isBlank(name)) {
         emit sigModifyCustomLightItemNameIsEmpty();
         return;
     }

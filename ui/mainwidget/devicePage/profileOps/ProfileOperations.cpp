@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/profileOps/ProfileOperations.h"
 
+#include "app/EnteredName.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "sdk/store/VorlanXml.h"
 #include "ui/mainwidget/devicePage/profileOps/MagneticCommands.h"
@@ -217,7 +218,7 @@ bool ProfileOperations::renameProfile(const QString &name)
 {
     if (!hasProfileFile())
         return false;
-    if (name.isEmpty()) {
+    if (EnteredName::isBlank(name)) {
         notice(QObject::tr("Profile name can't empty"));
         return false;
     }

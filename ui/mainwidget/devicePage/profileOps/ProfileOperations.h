@@ -42,7 +42,7 @@ public:
     void importProfile();
     // The current profile's name, nothing when its node is missing.
     std::optional<QString> currentProfileName() const;
-    // False (with a toast) for an empty name.
+    // False (with a toast) for a name that is empty once trimmed; any other is stored as typed.
     bool renameProfile(const QString &name);
     void switchProfile(int index);
     // Asks first; "No" changes nothing. On magnetic keyboards the profile is restored once the

@@ -4,6 +4,7 @@
 #include "tests/ui/mainwidget/devicePage/keyFunctions/MacroFileFixture.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DMacroCmdPage.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,6 +20,7 @@ private slots:
     void cleanup();
     void loadShowsTheBindingAndTheNextClickStoresIt_data();
     void loadShowsTheBindingAndTheNextClickStoresIt();
+    void pickingTheFirstMacroStoresIt();
     void playCountIsStoredOnlyWhenItIsANumber();
     void everyChoiceStores();
     void themeAndLanguageStoreNothing();
@@ -27,6 +29,8 @@ private:
     // "type:count:mode:value" of key 41, "" without an entry.
     QString stored() const;
     QRadioButton *radio(const char *name) const { return m_page->findChild<QRadioButton *>(name); }
+    // Opens the list and clicks its entry, as the user picks.
+    void pick(int entry);
 
     KeyPageFixture *m_fixture = nullptr;
     MacroFileFixture *m_macros = nullptr;
@@ -67,6 +71,20 @@ QString tst_DMacroCmdPage::stored() const
     return QString("%1:%2:%3:%4").arg(info.operateType, info.count, info.mode, info.value);
 }
 
+void tst_DMacroCmdPage::pick(int entry)
+{
+    if (!m_page->isVisible()) {
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    }
+    m_list->showPopup();
+    QAbstractItemView *view = m_list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect place = view->visualRect(view->model()->index(entry, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
 void tst_DMacroCmdPage::loadShowsTheBindingAndTheNextClickStoresIt_data()
 {
     QTest::addColumn<QByteArray>("type");
@@ -80,12 +98,12 @@ void tst_DMacroCmdPage::loadShowsTheBindingAndTheNextClickStoresIt_data()
     QTest::addColumn<int>("shownEntry");
     QTest::addColumn<QString>("afterPlayOnce");
 
-    QTest::newRow("no entry: the shown macro is bound")
+    QTest::newRow("no entry: nothing chosen, nothing stored")
         << QByteArray() << QByteArray() << QByteArray() << QByteArray() << false << "radioButton_playOne"
-        << "1" << false << 0 << "1:1:1:5";
+        << "1" << false << -1 << "";
     QTest::newRow("entry of another type")
         << QByteArray("0") << QByteArray("1") << QByteArray("1") << QByteArray("2") << false << "radioButton_playOne"
-        << "1" << false << 0 << "1:1:1:5";
+        << "1" << false << -1 << "";
     QTest::newRow("mode 5 leaves Play once")
         << QByteArray("1") << QByteArray("1") << QByteArray("5") << QByteArray("2") << false << "radioButton_playOne"
         << "1" << false << 1 << "1:1:1:2";
@@ -98,9 +116,9 @@ void tst_DMacroCmdPage::loadShowsTheBindingAndTheNextClickStoresIt_data()
     QTest::newRow("mode 4 with blanks") << QByteArray("1") << QByteArray("1") << QByteArray(" 4") << QByteArray(" 5")
                                         << false << "radioButton_playWhellKeyPress"
                                         << "1" << false << 0 << "1:1:1:5";
-    QTest::newRow("unlisted macro: the shown one is bound")
+    QTest::newRow("unlisted macro: nothing chosen, the key keeps it")
         << QByteArray("1") << QByteArray("1") << QByteArray("1") << QByteArray("9") << false << "radioButton_playOne"
-        << "1" << false << 0 << "1:1:1:5";
+        << "1" << false << -1 << "";
     QTest::newRow("second of two names: first shown, second kept")
         << QByteArray("1") << QByteArray("1") << QByteArray("3") << QByteArray("3") << false
         << "radioButton_playKeyPressRelStop"
@@ -146,23 +164,52 @@ void tst_DMacroCmdPage::loadShowsTheBindingAndTheNextClickStoresIt()
     QCOMPARE(m_saves->size(), afterPlayOnce.isEmpty() ? 0 : 1);
 }
 
+// The first entry is current once picked, so a QComboBox would not report a change: the pick
+// itself stores. A play mode chosen before waits for it.
+void tst_DMacroCmdPage::pickingTheFirstMacroStoresIt()
+{
+    m_page->loadCurrentKeyInfo();
+    QCOMPARE(m_list->count(), 3);
+    radio("radioButton_playMany")->click();
+    m_count->setText("3");
+    QCOMPARE(m_list->currentText(), QString());
+    QCOMPARE(stored(), QString());
+    QCOMPARE(m_saves->size(), 0);
+
+    pick(0);
+    QCOMPARE(m_list->currentText(), QString("Echo"));
+    QCOMPARE(stored(), QString("1:3:2:5"));
+    QVERIFY(MacroFileFixture::hasCopy(m_fixture->path(KeyPageFixture::DefaultLayer), 2, 5));
+    QCOMPARE(m_saves->size(), 1);
+    // Picked again, it stores again.
+    pick(0);
+    QCOMPARE(m_saves->size(), 2);
+
+    // Loaded afresh, the bound key shows its macro and mode.
+    m_page->loadCurrentKeyInfo();
+    QCOMPARE(m_list->currentIndex(), 0);
+    QVERIFY(radio("radioButton_playMany")->isChecked());
+    QCOMPARE(m_count->text(), QString("3"));
+}
+
 void tst_DMacroCmdPage::playCountIsStoredOnlyWhenItIsANumber()
 {
     m_page->loadCurrentKeyInfo();
+    pick(0);
     radio("radioButton_playMany")->click();
     QVERIFY(m_count->isEnabled());
     QCOMPARE(stored(), QString("1:1:2:5"));
 
     // Typing "12" over an emptied field: nothing for the empty text, then 1, then 12.
     m_count->clear();
-    QCOMPARE(m_saves->size(), 1);
+    QCOMPARE(m_saves->size(), 2);
     QTest::keyClicks(m_count, "12");
-    QCOMPARE(m_saves->size(), 3);
+    QCOMPARE(m_saves->size(), 4);
     QCOMPARE(stored(), QString("1:12:2:5"));
     // Out of range or still being typed: the stored count stays.
     m_count->setText("0");
     m_count->setText("");
-    QCOMPARE(m_saves->size(), 3);
+    QCOMPARE(m_saves->size(), 4);
     QCOMPARE(stored(), QString("1:12:2:5"));
 
     // The other modes store count 1 whatever the field holds; the field keeps its text.
@@ -180,21 +227,22 @@ void tst_DMacroCmdPage::playCountIsStoredOnlyWhenItIsANumber()
 void tst_DMacroCmdPage::everyChoiceStores()
 {
     m_page->loadCurrentKeyInfo();
+    pick(0);
     QSignalSpy updated(m_page, &DMacroCmdPage::sigShoudUpdateKeyboard);
     // The radio already checked stores again.
     radio("radioButton_playOne")->click();
     radio("radioButton_playOne")->click();
-    QCOMPARE(m_saves->size(), 2);
+    QCOMPARE(m_saves->size(), 3);
     QCOMPARE(updated.size(), 2);
     QCOMPARE(updated.at(1).at(0).toInt(), 41);
 
     // The list's current entry changing by itself stores nothing; a pick does, also of the same entry.
     m_list->setCurrentIndex(2);
-    QCOMPARE(m_saves->size(), 2);
+    QCOMPARE(m_saves->size(), 3);
     emit m_list->activated(2);
     QCOMPARE(stored(), QString("1:1:1:3"));
     emit m_list->activated(2);
-    QCOMPARE(m_saves->size(), 4);
+    QCOMPARE(m_saves->size(), 5);
     // The arrow keys on the closed list pick as well.
     m_list->setFocus();
     QTest::keyClick(m_list, Qt::Key_Up);

@@ -149,7 +149,12 @@ void tst_MainRoadKeyPagesDownload::macroKeyCarriesTheBoundCopyUntilReset()
     clickKey(30);
     clickFunction("toolButton_Macro");
     auto *macroPage = m_tab->findChild<DMacroCmdPage *>();
-    QCOMPARE(macroPage->findChild<QComboBox *>("comboBox_Macro")->currentText(), QString("Hello"));
+    auto *macroList = macroPage->findChild<QComboBox *>("comboBox_Macro");
+    // Unbound: no macro shown chosen until the first one is picked.
+    QCOMPARE(macroList->currentText(), QString());
+    macroList->setCurrentIndex(0);
+    emit macroList->activated(0);
+    QCOMPARE(macroList->currentText(), QString("Hello"));
     macroPage->findChild<QRadioButton *>("radioButton_playOne")->click();
     // The macro changes later without the program being told: the keyboard gets the profile's copy.
     QVERIFY(CVorlanXML_DeleteMacroNode(macroPath, "1"));

@@ -2,6 +2,7 @@
 #include "resources/VorlanResources.h"
 #include "sdk/store/VorlanXml.h"
 #include "tests/support/DailyLogCapture.h"
+#include "tests/support/EnteredNameRows.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/StoreWriteFault.h"
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
@@ -52,6 +53,8 @@ private slots:
     void choosingCustomAnnouncesSetTwice();
     void keyboardSlotIsKept();
     void twoSetsInOneSlotSwapNothing();
+    void renameRefusesBlankName_data();
+    void renameRefusesBlankName();
     void rename();
     void swapIsOneWriteAndAFailedOneSendsNothing();
 
@@ -59,6 +62,10 @@ private:
     void makePage();
     DCustomLightListItem *row(const QString &index) const;
     StoredSet stored(const QString &index) const;
+    // The page on the data manager's current profile, where a rename is stored.
+    void makeRenamingPage();
+    // Opens the row's name field by a double click, types the name and presses Save.
+    void renameRow(DCustomLightListItem *item, const QString &text);
     QList<int> commands() const;
     QCheckBox *box(const QString &index) const { return row(index)->findChild<QCheckBox *>("checkBox"); }
 
@@ -112,6 +119,25 @@ DCustomLightListItem *tst_CustomLightSets::row(const QString &index) const
             return item;
     }
     return nullptr;
+}
+
+void tst_CustomLightSets::makeRenamingPage()
+{
+    DDataManager::instance()->setCurrentProfileXmlPath(m_path.constData());
+    DDataManager::instance()->setCurrentProfileIndex(1);
+    makePage();
+    m_page->selectCustomLight(0, 0, 0);
+}
+
+void tst_CustomLightSets::renameRow(DCustomLightListItem *item, const QString &text)
+{
+    auto *field = item->findChild<QLineEdit *>("lineEdit_CustomItemName");
+    QTest::mouseDClick(item, Qt::LeftButton);
+    QCOMPARE(item->findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(),
+             QString("page_ModifyName"));
+    QCOMPARE(field->text(), item->getName());
+    field->setText(text);
+    QTest::mouseClick(item->findChild<QPushButton *>("pushButton_Save"), Qt::LeftButton);
 }
 
 StoredSet tst_CustomLightSets::stored(const QString &index) const
@@ -284,38 +310,50 @@ void tst_CustomLightSets::twoSetsInOneSlotSwapNothing()
     QVERIFY(row("2")->isItemSelected());
 }
 
+void tst_CustomLightSets::renameRefusesBlankName_data()
+{
+    EnteredNameRows::add();
+}
+
+void tst_CustomLightSets::renameRefusesBlankName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
+    makeRenamingPage();
+    QSignalSpy tips(m_page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    DCustomLightListItem *item = row("2");
+    const QByteArray before = FileBytes::read(QString::fromLocal8Bit(m_path));
+
+    renameRow(item, name);
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(),
+             stored ? QString("Modify custom light name successful") : QString("Custom light name can't be empty"));
+    const QString shown = stored ? name : QString("Custom 3");
+    QCOMPARE(this->stored("2").name, shown);
+    QCOMPARE(item->findChild<QLabel *>("label_CustomItemName")->text(), shown);
+    QCOMPARE(item->getName(), shown);
+    // A refused name leaves the field open to try again or cancel.
+    QCOMPARE(item->findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(),
+             QString(stored ? "page_Default" : "page_ModifyName"));
+    if (!stored)
+        QCOMPARE(FileBytes::read(QString::fromLocal8Bit(m_path)), before);
+}
+
 void tst_CustomLightSets::rename()
 {
-    DDataManager::instance()->setCurrentProfileXmlPath(m_path.constData());
-    DDataManager::instance()->setCurrentProfileIndex(1);
-    makePage();
-    m_page->selectCustomLight(0, 0, 0);
+    makeRenamingPage();
     QSignalSpy tips(m_page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
     DCustomLightListItem *item = row("2");
     auto *views = item->findChild<QStackedWidget *>("stackedWidget");
-    auto *field = item->findChild<QLineEdit *>("lineEdit_CustomItemName");
     auto *name = item->findChild<QLabel *>("label_CustomItemName");
-    const auto renameTo = [&](const QString &text) {
-        QTest::mouseDClick(item, Qt::LeftButton);
-        QCOMPARE(views->currentWidget()->objectName(), QString("page_ModifyName"));
-        QCOMPARE(field->text(), item->getName());
-        field->setText(text);
-        QTest::mouseClick(item->findChild<QPushButton *>("pushButton_Save"), Qt::LeftButton);
-    };
+    const auto renameTo = [&](const QString &text) { renameRow(item, text); };
 
     renameTo("");
-    QCOMPARE(tips.count(), 1);
-    QCOMPARE(tips.at(0).at(0).toString(), QString("Custom light name can't be empty"));
     QCOMPARE(views->currentWidget()->objectName(), QString("page_ModifyName"));
     QTest::mouseClick(item->findChild<QPushButton *>("pushButton_Cancel"), Qt::LeftButton);
     QCOMPARE(views->currentWidget()->objectName(), QString("page_Default"));
     QCOMPARE(name->text(), QString("Custom 3"));
     QCOMPARE(stored("2").name, QString("Custom 3"));
-
-    renameTo("   ");
-    QCOMPARE(tips.last().at(0).toString(), QString("Modify custom light name successful"));
-    QCOMPARE(stored("2").name, QString("   "));
-    QCOMPARE(name->text(), QString("   "));
 
     // 23 three-byte characters and one letter: 70 bytes, cut to the 21 characters that fit.
     const QString longName = QString(23, QChar(0x706F)) + "x";

@@ -2,6 +2,7 @@
 
 #include "sdk/store/VorlanXml.h"
 #include "tests/support/DailyLogCapture.h"
+#include "tests/support/EnteredNameRows.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/StoreWriteFault.h"
 #include "tests/ui/mainwidget/devicePage/profileOps/SimLink.h"
@@ -121,7 +122,8 @@ private slots:
     void cancelledDialogsChangeNothing();
     void importRefusesFilesNoProfileFileCanBe_data();
     void importRefusesFilesNoProfileFileCanBe();
-    void renameRefusesEmptyName();
+    void renameRefusesBlankName_data();
+    void renameRefusesBlankName();
     void changeTheFileDoesNotTakeIsToldAndLogged_data();
     void changeTheFileDoesNotTakeIsToldAndLogged();
     void newProfileAndDefaultsAreOneWrite();
@@ -336,23 +338,29 @@ void tst_ProfileOperations::cancelledDialogsChangeNothing()
     QCOMPARE(noticeText(notices), QStringLiteral("This index node non-existent"));
 }
 
-void tst_ProfileOperations::renameRefusesEmptyName()
+void tst_ProfileOperations::renameRefusesBlankName_data()
 {
+    EnteredNameRows::add();
+}
+
+void tst_ProfileOperations::renameRefusesBlankName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
     const QByteArray path = layerFile(QStringLiteral("rename.xml"), {1});
+    const QByteArray before = FileBytes::read(QString::fromLocal8Bit(path));
     ProfileOperations operations(&m_dialogs, nullptr);
     operations.setProfile(path, 1);
     QSignalSpy notices(&operations, &ProfileOperations::sigNotice);
+    QSignalSpy listChanged(&operations, &ProfileOperations::sigProfileListChanged);
 
-    QVERIFY(!operations.renameProfile(QString()));
-    QCOMPARE(noticeText(notices), QStringLiteral("Profile name can't empty"));
-    QCOMPARE(operations.currentProfileName(), std::optional<QString>(QStringLiteral("Profile1")));
-
-    QVERIFY(operations.renameProfile(QStringLiteral("   ")));
-    QCOMPARE(operations.currentProfileName(), std::optional<QString>(QStringLiteral("   ")));
-    const QString name = QString::fromUtf8("Spiel 配置");
-    QVERIFY(operations.renameProfile(name));
-    QCOMPARE(noticeText(notices), QStringLiteral("Modify profile info successful"));
-    QCOMPARE(operations.currentProfileName(), std::optional<QString>(name));
+    QCOMPARE(operations.renameProfile(name), stored);
+    QCOMPARE(noticeText(notices),
+             stored ? QStringLiteral("Modify profile info successful") : QStringLiteral("Profile name can't empty"));
+    QCOMPARE(operations.currentProfileName(), std::optional<QString>(stored ? name : QStringLiteral("Profile1")));
+    QCOMPARE(listChanged.size(), stored ? 1 : 0);
+    if (!stored)
+        QCOMPARE(FileBytes::read(QString::fromLocal8Bit(path)), before);
 }
 
 void tst_ProfileOperations::changeTheFileDoesNotTakeIsToldAndLogged_data()
