@@ -142,8 +142,12 @@ void DMacroListItem::on_pushButton_Save_clicked()
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }
-    if (!CVorlanXML_ModifyMacroNodeName(m_macroXmlPath, m_macroIndex.toLatin1().constData(), name.toUtf8().constData()))
+    // A refused write keeps the stored name shown and the field open with the typed one.
+    if (!CVorlanXML_ModifyMacroNodeName(m_macroXmlPath, m_macroIndex.toLatin1().constData(),
+                                        name.toUtf8().constData())) {
+        emit sigModifyMacroItemNameFailed(m_macroIndex);
         return;
+    }
     m_ui->label_MacroName->setText(name);
     m_macroName = name;
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_Default);

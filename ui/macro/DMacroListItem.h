@@ -33,6 +33,7 @@ signals:
     void sigMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
     void sigModifyMacroItemNameIsEmpty();
     void sigModifyMacroItemNameSuccess();
+    void sigModifyMacroItemNameFailed(QString strMacroIndex);
     void sigExportMacroChildList(QString strMacroIndex, QString strMacroName);
     void sigDeleteMacro(QString strMacroIndex, QString strMacroName);
 

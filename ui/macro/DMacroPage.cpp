@@ -177,6 +177,7 @@ void DMacroPage::loadMacroList()
         connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
         connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
         connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameFailed, this, &DMacroPage::onModifyMacroItemNameFailed);
         connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
         connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
         row->setMacroXmlPath(m_macroXmlPath);
@@ -353,6 +354,12 @@ void DMacroPage::onModifyMacroItemNameSuccess()
     if (row && row == m_currentMacroRow)
         m_currentMacroName = row->macroName();
     showNotice(QObject::tr("Modify macro name successful"));
+}
+
+void DMacroPage::onModifyMacroItemNameFailed(QString strMacroIndex)
+{
+    qDebug().noquote() << "[DMacroPage] macro" << strMacroIndex << "not renamed in" << m_macroXmlPath;
+    showNotice(QObject::tr("Operate failed"));
 }
 
 void DMacroPage::notifyMacroListChanged()

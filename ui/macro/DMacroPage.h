@@ -80,6 +80,7 @@ private slots:
     void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
     void onModifyMacroItemNameIsEmpty();
     void onModifyMacroItemNameSuccess();
+    void onModifyMacroItemNameFailed(QString strMacroIndex);
     void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
     void onDeleteMacro(QString strMacroIndex, QString strMacroName);
     void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName, QString operateExplain);

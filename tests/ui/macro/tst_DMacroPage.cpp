@@ -5,6 +5,7 @@
 #include "tests/support/DailyLogCapture.h"
 #include "tests/support/EnteredNameRows.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/StoreWriteFault.h"
 #include "tests/ui/macro/MacroFileFixture.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
@@ -96,6 +97,7 @@ private slots:
     void renameNoticesAndCurrentName();
     void renameRefusesBlankName_data();
     void renameRefusesBlankName();
+    void refusedRenameIsToldAndKeepsStoredName();
     void everyClosePathReleasesTheHookOnce_data();
     void everyClosePathReleasesTheHookOnce();
     void pathThatDoesNotFitIsRefused();
@@ -435,6 +437,27 @@ void tst_DMacroPage::renameRefusesBlankName()
     QCOMPARE(page->currentMacroName(), shown);
     if (!stored)
         QCOMPARE(FileBytes::read(QString::fromLocal8Bit(m_file)), before);
+}
+
+void tst_DMacroPage::refusedRenameIsToldAndKeepsStoredName()
+{
+    MacroFileFixture::addMacro(m_file, "1", "Macro1");
+    DMacroPage *page = openEditor(1);
+    QVERIFY(page);
+    const QByteArray before = FileBytes::read(QString::fromLocal8Bit(m_file));
+    DMacroListItem *row = page->macroRows().first();
+    const DailyLogCapture log;
+    {
+        const StoreWriteFault refused(1);
+        rename(row, "Renamed");
+        QCOMPARE(refused.writes(), 1);
+    }
+    QCOMPARE(toast(page), QString("Operate failed"));
+    QCOMPARE(log.count(QString("[DMacroPage] macro 1 not renamed in %1").arg(QString::fromLocal8Bit(m_file))), 1);
+    QCOMPARE(FileBytes::read(QString::fromLocal8Bit(m_file)), before);
+    QCOMPARE(row->findChild<QLabel *>("label_MacroName")->text(), QString("Macro1"));
+    QCOMPARE(row->macroName(), QString("Macro1"));
+    QCOMPARE(page->currentMacroName(), QString("Macro1"));
 }
 
 void tst_DMacroPage::everyClosePathReleasesTheHookOnce_data()
