@@ -6,6 +6,7 @@
 #include "ui/firmware/FirmwareInfoText.h"
 #include "ui/firmware/RowListLayout.h"
 #include "ui_DFirwareInfoShow.h"
+#include "widgets/ScreenFit.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -26,7 +27,6 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     // Escape closes it as any dialog.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QObject::tr("Firmware Info"));
-    setFixedSize(350, 370);
     ui->label_10->setText(windowTitle());
     connect(ui->pushButton_Close, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -41,6 +41,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QString("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(theme.SettingsBgColor));
 
+    ScreenFit::fitWindow(this, QSize(350, 370), ui->frame_2);
     QTimer::singleShot(kLoadDelayMs, this, &DFirwareInfoShow::onLoadingFirmwareInfo);
 }
 

@@ -6,13 +6,11 @@
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui_DUpdateFirmwareDia.h"
 #include "widgets/CbNotice.h"
-#include "widgets/PopupPlacement.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WindowShapeMask.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -22,14 +20,6 @@ namespace {
 const QSize kDesignedSize(740, 520);
 // Rows whose texts need more than the designed width widen the window up to this.
 const int kWidestWindow = 880;
-
-QRect availableAreaFor(const QWidget *widget)
-{
-    const QScreen *screen = widget ? widget->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kDesignedSize);
-}
 
 } // namespace
 
@@ -132,16 +122,15 @@ void DUpdateFirmwareDia::fitToRows()
     int wanted = kDesignedSize.width();
     for (const UpdateFirmwareInfoItem *row : qAsConst(m_rows))
         wanted = std::max(wanted, row->sizeHint().width() + besideRows);
-    const QSize available = availableAreaFor(parentWidget()).size();
+    const QRect area = ScreenFit::availableArea(parentWidget());
+    const QSize available = area.isValid() ? area.size() : kDesignedSize;
     setFixedSize(std::min({wanted, kWidestWindow, available.width()}),
                  std::min(kDesignedSize.height(), available.height()));
 }
 
 void DUpdateFirmwareDia::placeOver(const QWidget *window)
 {
-    const QRect wanted(window->x() + (window->width() - width()) / 2, window->y() + (window->height() - height()) / 2,
-                       width(), height());
-    move(PopupPlacement::keptInside(wanted, availableAreaFor(window)));
+    ScreenFit::placeOver(this, window);
 }
 
 void DUpdateFirmwareDia::onStartUpgradeing()

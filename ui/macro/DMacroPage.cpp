@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/profileOps/QtProfileDialogProvider.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WindowShapeMask.h"
 
 #include <QButtonGroup>
@@ -21,6 +22,12 @@
 
 #include <algorithm>
 
+namespace {
+
+const QSize kDesignedSize(1050, 690);
+
+} // namespace
+
 DMacroPage::DMacroPage(QWidget *parent)
     : QDialog(parent)
     , m_ui(new Ui::DMacroPage)
@@ -33,7 +40,6 @@ DMacroPage::DMacroPage(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(1050, 690);
     WindowShapeMask::followRoundedFrame(m_ui->frame_Bg, 12);
 
     // The insert panel offers key and mouse events only.
@@ -81,6 +87,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     m_virtualKeyMap = data->getVirtualKeyMap();
 
     applyTheme();
+    ScreenFit::fitWindow(this, kDesignedSize, m_ui->frame_2);
     QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
 }
 
@@ -467,9 +474,10 @@ void DMacroPage::closeEvent(QCloseEvent *event)
 void DMacroPage::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    // Three, four and three tenths of the width; a side column whose texts need more, as in some
-    // languages, keeps what they need and the centre column gives it up.
-    const int tenth = contentsRect().width() / 10;
+    // Three, four and three tenths of the designed width, which the body keeps in a smaller window;
+    // a side column whose texts need more, as in some languages, keeps what they need and the centre
+    // column gives it up.
+    const int tenth = (kDesignedSize.width() - width() + contentsRect().width()) / 10;
     for (QFrame *side : {m_ui->frame_Left, m_ui->frame_Right})
         side->setMaximumWidth(std::max(tenth * 3, side->minimumSizeHint().width()));
     m_ui->frame_Center->setMaximumWidth(tenth * 4);

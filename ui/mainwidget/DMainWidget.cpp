@@ -18,6 +18,7 @@
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DMainWidget.h"
 #include "widgets/FormParts.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ThemeColorText.h"
 
 #include <QAction>
@@ -32,7 +33,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
@@ -425,7 +425,7 @@ QWidget *DMainWidget::openOverlay()
 
 void DMainWidget::showSecondaryScreen(QWidget *screen)
 {
-    screen->move(MainWindowRules::centredOn(pos(), size(), screen->size()));
+    ScreenFit::placeOver(screen, this);
     screen->setWindowModality(Qt::WindowModal);
     screen->show();
 }
@@ -541,8 +541,9 @@ void DMainWidget::paintEvent(QPaintEvent *event)
 
 void DMainWidget::fitToScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize available = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
+    // The primary screen's, as the window manager places the window there.
+    const QRect area = ScreenFit::availableArea(nullptr);
+    const QSize available = area.isValid() ? area.size() : QSize(1920, 1080);
     m_designedSize = MainWindowRules::designedSizeForScreen(available);
     setMinimumSize(MainWindowRules::minimumSizeForScreen(available));
     resize(minimumSize());

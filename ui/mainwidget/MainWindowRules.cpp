@@ -38,10 +38,4 @@ QString themeNameForIndex(int themeIndex)
     return names[themeIndex];
 }
 
-QPoint centredOn(const QPoint &windowPos, const QSize &windowSize, const QSize &screenSize)
-{
-    return QPoint(windowPos.x() + (windowSize.width() - screenSize.width()) / 2,
-                  windowPos.y() + (windowSize.height() - screenSize.height()) / 2);
-}
-
 } // namespace MainWindowRules

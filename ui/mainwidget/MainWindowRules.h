@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -22,8 +21,5 @@ bool deviceListShownForNames(const QString &productName, const QString &likeName
 
 // "Black", "Light", "Blue", "Pink", "Other" for 0 to 4, empty otherwise.
 QString themeNameForIndex(int themeIndex);
-
-// Top-left corner that centres a screen of screenSize over the window.
-QPoint centredOn(const QPoint &windowPos, const QSize &windowSize, const QSize &screenSize);
 
 } // namespace MainWindowRules

@@ -11,6 +11,7 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/ButtonCaption.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WindowShapeMask.h"
 
 #include <QButtonGroup>
@@ -36,7 +37,6 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(930, 590);
     WindowShapeMask::followRoundedFrame(m_ui->frame_Bg, 12);
 
     m_notice = new CbNotice(this);
@@ -81,6 +81,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
 
     setupButtonGroups();
     applyTheme();
+    ScreenFit::fitWindow(this, QSize(930, 590), m_ui->frame_MainConfig);
 
     for (QLabel *label : {m_ui->label_Stroke01, m_ui->label_Stroke04}) {
         label->setText("1.0mm");

@@ -13,6 +13,7 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/ButtonCaption.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ScreenFit.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -318,7 +319,7 @@ void DSeniorKeysPage::showStrokeConfigView()
     });
     // However the pop-up goes away, the editor is not left dimmed.
     connect(view, &QObject::destroyed, m_strokeOverlay, &QWidget::hide);
-    view->move(x() + (width() - view->width()) / 2, y() + (height() - view->height()) / 2);
+    ScreenFit::placeOver(view, this);
     view->setWindowModality(Qt::WindowModal);
     view->show();
 }

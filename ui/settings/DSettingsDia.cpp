@@ -8,6 +8,7 @@
 #include "ui/settings/SettingsLanguages.h"
 #include "ui_DSettingsDia.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WindowShapeMask.h"
 
 #include <QButtonGroup>
@@ -40,7 +41,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(700, 500);
     WindowShapeMask::followRoundedFrame(m_ui->frame_16, 12);
 
     setCodeTexts();
@@ -84,6 +84,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     connect(m_ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
     m_ui->frame_LogoSet->installEventFilter(this);
     applyTheme();
+    ScreenFit::fitWindow(this, QSize(700, 500), m_ui->frame_Bg);
 }
 
 DSettingsDia::~DSettingsDia()
@@ -160,6 +161,7 @@ void DSettingsDia::showFirmwareInfo()
 {
     // Stays a hidden child once closed, and goes with the dialog.
     auto *firmwareInfo = new DFirwareInfoShow(this);
+    ScreenFit::placeOver(firmwareInfo, this);
     firmwareInfo->exec();
 }
 

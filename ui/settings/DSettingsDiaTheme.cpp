@@ -4,6 +4,7 @@
 #include "ui_DSettingsDia.h"
 #include "widgets/CbNotice.h"
 #include "widgets/ComboPopupTheme.h"
+#include "widgets/ScreenFit.h"
 
 void DSettingsDia::applyTheme()
 {
@@ -93,4 +94,5 @@ void DSettingsDia::applyTheme()
     QFont titleFont = boldFont;
     titleFont.setPointSize(12);
     m_ui->label_Title->setFont(titleFont);
+    ScreenFit::applyTheme(this);
 }

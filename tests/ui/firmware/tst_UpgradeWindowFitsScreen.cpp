@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "tests/support/SmallScreenRerun.h"
+#include "tests/support/X11DeviceGeometry.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "widgets/ElidedLabel.h"
@@ -82,11 +83,12 @@ void tst_UpgradeWindowFitsScreen::namesWholeAndWindowOnScreen()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
 
-    QTRY_VERIFY2(available.contains(dialog->frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
-                                                                             .arg(dialog->frameGeometry().x())
-                                                                             .arg(dialog->frameGeometry().y())
-                                                                             .arg(dialog->frameGeometry().width())
-                                                                             .arg(dialog->frameGeometry().height())));
+    // In the screen's device pixels, which a frame inside the logical area may still cross.
+    const auto frame = [&dialog] { return X11DeviceGeometry::frame(dialog.data()); };
+    QTRY_VERIFY2(
+        X11DeviceGeometry::workArea().contains(frame()),
+        qPrintable(
+            QString("%1,%2 %3x%4").arg(frame().x()).arg(frame().y()).arg(frame().width()).arg(frame().height())));
     for (UpdateFirmwareInfoItem *row : dialog->rows()) {
         auto *name = row->findChild<ElidedLabel *>("label_HidLikeName");
         QVERIFY(name);

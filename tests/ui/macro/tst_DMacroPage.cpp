@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -151,7 +152,8 @@ void tst_DMacroPage::constructionSetsControlsAndSizes()
 {
     DMacroPage *page = openEditor(0);
     QVERIFY(page);
-    QCOMPARE(page->size(), QSize(1050, 690));
+    // The designed size, within the test screen's 800x600.
+    QCOMPARE(page->size(), QSize(1050, 690).boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     QVERIFY(page->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(page->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(!page->findChild<QRadioButton *>("radioButton_Delay")->isVisibleTo(page));

@@ -3,13 +3,17 @@
 #include "tests/support/KbdsimProcess.h"
 #include "tests/support/SeenAppVersion.h"
 #include "tests/support/SmallScreenRerun.h"
+#include "tests/support/X11DeviceGeometry.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -19,54 +23,211 @@ namespace {
 const int Patience = 20000;
 const char *const NestedMark = "VORLAN_FIT_SCREEN_NESTED";
 
+// Opens a window as the program does; returns once it is shown, or, for a window that runs its
+// own event loop, once it is closed again.
+using Opener = void (*)(DMainWidget &window);
+
+QString described(const QRect &rect)
+{
+    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+template <typename Button = QAbstractButton>
+void click(QWidget *parent, const char *name)
+{
+    auto *button = parent->findChild<Button *>(name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QWidget *visibleWindow(const QString &className)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits(qPrintable(className)))
+            return window;
+    return nullptr;
+}
+
+// A frameless window closes through its own button, Qt's dialogs through their cancel.
+void closeWindow(QWidget *window)
+{
+    if (auto *close = window->findChild<QPushButton *>("pushButton_Close"))
+        QTest::mouseClick(close, Qt::LeftButton);
+    else if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->reject();
+}
+
+// The window's frame lies inside the work area, and each control, brought into view by the scroll
+// areas around it as a user scrolls, lies inside their visible parts and the work area.
+void checkFits(QWidget *window, const QStringList &reachable)
+{
+    const QRect area = X11DeviceGeometry::workArea();
+    QTRY_VERIFY2_WITH_TIMEOUT(area.contains(X11DeviceGeometry::frame(window)),
+                              qPrintable(described(X11DeviceGeometry::frame(window))), Patience);
+    for (const QString &name : reachable) {
+        // Some parts are built just after the window is shown.
+        QTRY_VERIFY2(window->findChild<QWidget *>(name), qPrintable(name));
+        auto *control = window->findChild<QWidget *>(name);
+        for (QWidget *outer = control->parentWidget(); outer && outer != window; outer = outer->parentWidget()) {
+            auto *scroll = qobject_cast<QScrollArea *>(outer);
+            if (!scroll)
+                continue;
+            scroll->ensureWidgetVisible(control, 0, 0);
+            const QWidget *viewport = scroll->viewport();
+            const QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
+            QVERIFY2(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()).contains(shown),
+                     qPrintable(name + " outside " + scroll->objectName()));
+        }
+        QVERIFY2(area.contains(X11DeviceGeometry::widget(control)),
+                 qPrintable(name + " at " + described(X11DeviceGeometry::widget(control))));
+        // A wrapped text shows all its lines.
+        if (auto *label = qobject_cast<QLabel *>(control); label && label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+    }
+}
+
+DDevicePage *page(DMainWidget &window)
+{
+    return window.devicePage();
+}
+
+void openMacroEditor(DMainWidget &window)
+{
+    click<QToolButton>(page(window), "toolButton_MacroDialog");
+}
+
+void openSettings(DMainWidget &window)
+{
+    click<QPushButton>(&window, "pushButton_Setting");
+}
+
+QWidget *macroEditor()
+{
+    return visibleWindow("DMacroPage");
+}
+
 } // namespace
 
-// A 1366x768 screen at scale factor 1.5 offers less than the window's designed size: the window
-// still fits, with its title-bar buttons on screen, and the pages scroll to reach Download.
-// The test runs itself again on a display of that size under a window manager.
+Q_DECLARE_METATYPE(Opener)
+
+// A 1366x768 screen at scale factor 1.5 offers less than the windows' designed sizes: each window
+// lies inside the work area in the screen's device pixels, with its title-bar buttons on screen,
+// and scrolls to reach the controls beyond its visible part. The test runs itself again on a
+// display of that size under a window manager.
 class tst_MainWindowFitsScreen : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void windowFitsSmallScreenAtHighScale();
+    void secondaryWindowFitsSmallScreen_data();
+    void secondaryWindowFitsSmallScreen();
+
+private:
+    KbdsimProcess m_sim;
+    std::unique_ptr<DMainWidget> m_window;
 };
 
-void tst_MainWindowFitsScreen::windowFitsSmallScreenAtHighScale()
+void tst_MainWindowFitsScreen::initTestCase()
 {
     initVorlanResources();
     markAppVersionSeen();
     DDataManager::instance()->loadTheme(0);
-    KbdsimProcess sim;
-    QVERIFY(sim.start(qEnvironmentVariable("VORLAN_TEST_TMP", QDir::tempPath()) + "/sim"));
+    QVERIFY(m_sim.start(qEnvironmentVariable("VORLAN_TEST_TMP", QDir::tempPath()) + "/sim"));
     int id = 0;
-    QVERIFY(!sim.plug("Aster104", &id).isEmpty());
+    QVERIFY(!m_sim.plug("Aster104", &id).isEmpty());
 
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(available.width() < 1280, "the display is not 1366x768 at scale 1.5");
-    DMainWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    DDevicePage *page = window.devicePage();
-    QTRY_VERIFY_WITH_TIMEOUT(page->getCurrentDeviceItem() && page->getKeyView(), Patience);
+    QCOMPARE(X11DeviceGeometry::workArea(), QRect(0, 0, 1366, 768));
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
+    m_window = std::make_unique<DMainWidget>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(page(*m_window)->getCurrentDeviceItem() && page(*m_window)->getKeyView(), Patience);
+}
 
-    auto onScreen = [&](const QWidget *widget) {
-        const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-        return available.contains(global);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(available.contains(window.frameGeometry()), Patience);
-    for (const char *name : {"pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close"})
-        QVERIFY2(onScreen(window.findChild<QPushButton *>(name)), name);
+void tst_MainWindowFitsScreen::cleanupTestCase()
+{
+    m_window.reset();
+}
 
+void tst_MainWindowFitsScreen::windowFitsSmallScreenAtHighScale()
+{
     // Download lies beyond the visible part; scrolling brings it on screen.
-    auto *scroll = window.findChild<QScrollArea *>("scrollArea_Main");
-    QVERIFY(scroll);
-    auto *download = page->findChild<QPushButton *>("pushButton_Download");
-    QVERIFY(download);
-    scroll->ensureWidgetVisible(download);
-    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
-    QTRY_VERIFY_WITH_TIMEOUT(viewport.contains(QRect(download->mapToGlobal(QPoint(0, 0)), download->size())), Patience);
-    QVERIFY(onScreen(download));
+    checkFits(m_window.get(),
+              {"pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close", "pushButton_Download"});
+}
+
+void tst_MainWindowFitsScreen::secondaryWindowFitsSmallScreen_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("windowClass");
+    // Frameless windows name their title bar's close button first.
+    QTest::addColumn<QStringList>("reachable");
+
+    QTest::newRow("macro editor") << Opener(openMacroEditor) << "DMacroPage"
+                                  << QStringList{"pushButton_Close", "pushButton_Add", "frame_Record"};
+    QTest::newRow("advanced-key editor") << Opener([](DMainWidget &window) {
+        window.onShowSeniorKeysPage();
+    }) << "DSeniorKeysPage" << QStringList{"pushButton_Close", "pushButton_NewCreate", "widget_SpecialKeys"};
+    QTest::newRow("settings") << Opener(openSettings) << "DSettingsDia"
+                              << QStringList{"pushButton_Close", "comboBox_Language"};
+    QTest::newRow("firmware information") << Opener([](DMainWidget &window) {
+        openSettings(window);
+        QTest::mouseDClick(visibleWindow("DSettingsDia")->findChild<QWidget *>("frame_LogoSet"), Qt::LeftButton);
+    }) << "DFirwareInfoShow" << QStringList{"pushButton_Close"};
+    QTest::newRow("upgrade window") << Opener([](DMainWidget &window) { window.onFirmwareUpgradeCheck(); })
+                                    << "DUpdateFirmwareDia" << QStringList{"pushButton_Close", "pushButton_Update"};
+    QTest::newRow("reset question") << Opener([](DMainWidget &window) {
+        click<QPushButton>(page(window), "pushButton_Reset");
+    }) << "QMessageBox" << QStringList{"qt_msgbox_buttonbox", "qt_msgbox_informativelabel"};
+    QTest::newRow("profile import") << Opener([](DMainWidget &window) {
+        QMetaObject::invokeMethod(page(window), "onProfileImport");
+    }) << "QFileDialog" << QStringList{"buttonBox"};
+    QTest::newRow("profile export") << Opener([](DMainWidget &window) {
+        QMetaObject::invokeMethod(page(window), "onProfileExport");
+    }) << "QFileDialog" << QStringList{"buttonBox"};
+    QTest::newRow("macro import") << Opener([](DMainWidget &window) {
+        openMacroEditor(window);
+        click<QPushButton>(macroEditor(), "pushButton_Import");
+    }) << "QFileDialog" << QStringList{"buttonBox"};
+    QTest::newRow("macro export") << Opener([](DMainWidget &window) {
+        openMacroEditor(window);
+        QMetaObject::invokeMethod(macroEditor(), "onExportMacroChildList", Q_ARG(QString, "1"),
+                                  Q_ARG(QString, "Macro"));
+    }) << "QFileDialog" << QStringList{"buttonBox"};
+}
+
+void tst_MainWindowFitsScreen::secondaryWindowFitsSmallScreen()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, windowClass);
+    QFETCH(QStringList, reachable);
+
+    // Checked from a timer: a dialog with an event loop of its own holds open() until it closes.
+    bool checked = false;
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *window = visibleWindow(windowClass);
+        if (!window || !window->windowHandle() || !window->windowHandle()->isExposed())
+            return;
+        poll.stop();
+        checkFits(window, reachable);
+        checked = true;
+        closeWindow(window);
+    });
+    poll.start();
+    open(*m_window);
+    QTRY_VERIFY_WITH_TIMEOUT(checked, Patience);
+    // The windows opened on the way close as well.
+    const QStringList opened{windowClass, "DSettingsDia", "DMacroPage"};
+    for (const QString &className : opened)
+        if (QWidget *window = visibleWindow(className))
+            closeWindow(window);
+    for (const QString &className : opened)
+        QTRY_VERIFY2(!visibleWindow(className), qPrintable(className));
 }
 
 int main(int argc, char *argv[])

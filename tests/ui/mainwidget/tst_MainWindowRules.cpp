@@ -16,7 +16,6 @@ private slots:
     void placeholderNamesCollapseList();
     void themeNames_data();
     void themeNames();
-    void screensAreCentredOnWindow();
     void edgeBand_data();
     void edgeBand();
     void edgeCursors();
@@ -107,13 +106,6 @@ void tst_MainWindowRules::themeNames()
     QFETCH(int, index);
     QFETCH(QString, name);
     QCOMPARE(MainWindowRules::themeNameForIndex(index), name);
-}
-
-void tst_MainWindowRules::screensAreCentredOnWindow()
-{
-    QCOMPARE(MainWindowRules::centredOn(QPoint(100, 50), QSize(1280, 715), QSize(640, 460)), QPoint(420, 177));
-    // A screen larger than the window reaches past its top-left corner.
-    QCOMPARE(MainWindowRules::centredOn(QPoint(0, 0), QSize(100, 100), QSize(201, 101)), QPoint(-50, 0));
 }
 
 void tst_MainWindowRules::edgeBand_data()

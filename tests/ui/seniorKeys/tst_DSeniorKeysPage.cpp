@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -192,7 +193,8 @@ void tst_DSeniorKeysPage::emptyListThenCreatedKeysOfBothKinds()
     QCOMPARE(pageOf(m_editor, "stackedWidget_Left"), QString("page_EmptyTipAll"));
     QCOMPARE(child<QLabel>(m_editor, "label_TipInfo")->text(), QString("Senior keys is empty"));
     QCOMPARE(child<QLabel>(m_editor, "label_EventTotalNum")->text(), QString("0/40"));
-    QCOMPARE(m_editor->size(), QSize(930, 590));
+    // The designed size, within the test screen's 800x600.
+    QCOMPARE(m_editor->size(), QSize(930, 590).boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     QCOMPARE(child<QLabel>(m_editor, "label_HoldDuration")->text(), QString("150ms"));
 
     click("pushButton_NewCreate");

@@ -5,8 +5,10 @@
 #include "widgets/ThemeColorText.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -86,6 +88,17 @@ int QtProfileDialogProvider::question(QWidget *parent, const QString &title, con
     // the style's light colours.
     for (QAbstractButton *button : box.buttons())
         button->setStyleSheet(box.styleSheet());
+    // Qt sizes the box again once the window system shows it; at a fractional scale factor that
+    // may leave the wrapped text less height than its lines take: the box grows to show them all.
+    const auto showWholeText = [&box] {
+        const auto *wrapped = box.findChild<QLabel *>("qt_msgbox_informativelabel");
+        const int missing = wrapped ? wrapped->heightForWidth(wrapped->width()) - wrapped->height() : 0;
+        if (missing > 0)
+            box.setFixedHeight(box.height() + missing);
+    };
+    box.winId(); // creates the window whose size signals tell
+    QObject::connect(box.windowHandle(), &QWindow::widthChanged, &box, showWholeText, Qt::QueuedConnection);
+    QObject::connect(box.windowHandle(), &QWindow::heightChanged, &box, showWholeText, Qt::QueuedConnection);
     box.exec();
     return box.clickedButton() == first ? 0 : 1;
 }
