@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>关联：</source>
-        <translation>Зв’язок:</translation>
+        <translation>Звʼязок:</translation>
     </message>
     <message>
         <source>0</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Пристрій не під’єднано</translation>
+        <translation>Пристрій не підʼєднано</translation>
     </message>
 </context>
 <context>
@@ -219,11 +219,11 @@
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокувати комп’ютер</translation>
+        <translation>Заблокувати компʼютер</translation>
     </message>
     <message>
         <source>My computer</source>
-        <translation>Мій комп’ютер</translation>
+        <translation>Мій компʼютер</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>Computer</source>
-        <translation>Комп’ютер</translation>
+        <translation>Компʼютер</translation>
     </message>
     <message>
         <source>Email</source>
@@ -1224,7 +1224,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
-        <translation>Клавіша може виконувати чотири функції: до чотирьох різних глибин натискання можна прив’язати від 1 до 4 функцій.</translation>
+        <translation>Клавіша може виконувати чотири функції: до чотирьох різних глибин натискання можна привʼязати від 1 до 4 функцій.</translation>
     </message>
     <message>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
@@ -1295,7 +1295,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>SendFeedback</source>
-        <translation>Зворотний зв’язок</translation>
+        <translation>Зворотний звʼязок</translation>
     </message>
     <message>
         <source>Vorlan</source>
@@ -1616,7 +1616,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Computer</source>
-        <translation>Комп’ютер</translation>
+        <translation>Компʼютер</translation>
     </message>
     <message>
         <source>Browser</source>
@@ -1684,11 +1684,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>My computer</source>
-        <translation>Мій комп’ютер</translation>
+        <translation>Мій компʼютер</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокувати комп’ютер</translation>
+        <translation>Заблокувати компʼютер</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1920,7 +1920,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Пристрій не під’єднано</translation>
+        <translation>Пристрій не підʼєднано</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2092,7 +2092,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Profile name can&apos;t empty</source>
-        <translation>Ім’я профілю не може бути порожнім</translation>
+        <translation>Імʼя профілю не може бути порожнім</translation>
     </message>
     <message>
         <source>Modify profile info successful</source>
@@ -2544,7 +2544,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>If the firmware is being updated, do not unplug the device!</source>
-        <translation>Не від’єднуйте пристрій під час оновлення мікропрограми!</translation>
+        <translation>Не відʼєднуйте пристрій під час оновлення мікропрограми!</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -2580,11 +2580,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Custom light name can&apos;t be empty</source>
-        <translation>Ім’я власного підсвічування не може бути порожнім</translation>
+        <translation>Імʼя власного підсвічування не може бути порожнім</translation>
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation>Ім’я власного підсвічування змінено</translation>
+        <translation>Імʼя власного підсвічування змінено</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2716,11 +2716,11 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Macro name can&apos;t be empty</source>
-        <translation>Ім’я макросу не може бути порожнім</translation>
+        <translation>Імʼя макросу не може бути порожнім</translation>
     </message>
     <message>
         <source>Modify macro name successful</source>
-        <translation>Ім’я макросу змінено</translation>
+        <translation>Імʼя макросу змінено</translation>
     </message>
     <message>
         <source>Please select a specific location first</source>
@@ -2828,7 +2828,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Modify custom light name failed</source>
-        <translation>Не вдалося змінити ім’я власного підсвічування</translation>
+        <translation>Не вдалося змінити імʼя власного підсвічування</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,11 @@ void ArrowWidget::setWidgetSize(int width, int height)
     setFixedSize(width, height);
 }
 
+void ArrowWidget::setWidgetSizeFitting(int width, int height)
+{
+    setFixedSize(std::max(width, layout() ? layout()->sizeHint().width() : 0), height);
+}
+
 void ArrowWidget::setArrowPosition(int x)
 {
     m_arrowPosition = x;

@@ -15,6 +15,8 @@ public:
     explicit ArrowWidget(int arrowDirection, QWidget *parent = nullptr);
 
     void setWidgetSize(int width, int height);
+    // As setWidgetSize, but wider where the content needs more room: set it after the content.
+    void setWidgetSizeFitting(int width, int height);
     void setArrowPosition(int x);
     void setCenterWidget(QWidget *content);
     void setBackgroundColor(int red, int green, int blue);

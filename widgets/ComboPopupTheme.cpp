@@ -38,7 +38,13 @@ void apply(QComboBox *combo, const ThemeColorInfo &theme)
                 "QAbstractItemView::item:hover,QAbstractItemView::item:selected{background-color: %5; color: %6;}")
             .arg(themeCssColor(theme.DeviceBorderColor), background.name(), theme.TextDefaultColor)
             .arg(kRowHeight)
-            .arg(checked.name(), readableTextColor(checked).name());
+            .arg(checked.name(), readableTextColor(checked).name())
+        + QString("QScrollBar:vertical{background: rgb(%1); width: 8px; margin: 0px;}"
+                  "QScrollBar::handle:vertical{background: rgb(%2); min-height: 24px; border-radius: 4px;}"
+                  "QScrollBar::handle:vertical:hover{background: rgb(%3);}"
+                  "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height: 0px;}"
+                  "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background: none;}")
+              .arg(theme.AllScrollBgColor, theme.AllScrollBarColorDef, theme.AllScrollBarColorHover);
     combo->view()->window()->setStyleSheet(QString("QFrame{background-color: %1; border: none;}").arg(background.name())
                                            + listSheet);
     // The list's own sheet: one inherited from the combo box is not applied again when the combo
@@ -48,6 +54,8 @@ void apply(QComboBox *combo, const ThemeColorInfo &theme)
     const QString listedRows = QStringLiteral("QComboBox{combobox-popup: 0;}");
     if (!combo->styleSheet().contains(listedRows))
         combo->setStyleSheet(combo->styleSheet() + listedRows);
+    // The list was made as a pop-up, which scrolls without a bar; a scrolling list shows its bar.
+    combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QScreen *screen = combo->screen();
     if (screen)
         combo->setMaxVisibleItems(visibleRowsFor(screen->availableGeometry().height(), kRowHeight));

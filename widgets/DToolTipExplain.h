@@ -4,7 +4,8 @@
 
 class QLabel;
 
-// One centred line of tip text, hosted in an ArrowWidget.
+// One centred line of tip text, hosted in an ArrowWidget; the box takes the width of a long text
+// with ArrowWidget::setWidgetSizeFitting.
 class DToolTipExplain : public QWidget
 {
     Q_OBJECT

@@ -192,6 +192,8 @@ private slots:
     void loadedFileTranslatesQObjectTexts();
     void everyMessageIsTranslated_data();
     void everyMessageIsTranslated();
+    void noTranslationHoldsAWideApostrophe_data();
+    void noTranslationHoldsAWideApostrophe();
     void checkFindsEachFault_data();
     void checkFindsEachFault();
     void everyFileHoldsTheSameMessages();
@@ -307,6 +309,28 @@ void tst_QtLinguist::everyMessageIsTranslated()
     QVERIFY2(messages.size() > 150, qPrintable(QString::number(messages.size())));
     const QStringList faults = TsFileCheck::faults(language + QStringLiteral(".ts"), messages, keptIn(language));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_QtLinguist::noTranslationHoldsAWideApostrophe_data()
+{
+    everyMessageIsTranslated_data();
+}
+
+// The program's CJK font draws U+2019 a full em wide, so "комп’ютер" shows as two words; the
+// modifier letter apostrophe U+02BC is drawn narrow.
+void tst_QtLinguist::noTranslationHoldsAWideApostrophe()
+{
+    QFETCH(QString, language);
+
+    QString error;
+    const QVector<TsFileCheck::Message> messages = TsFileCheck::read(tsPath(language), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList wide;
+    for (const TsFileCheck::Message &message : messages) {
+        if (message.translation.contains(QChar(0x2019)))
+            wide << message.translation;
+    }
+    QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QLatin1Char('\n'))));
 }
 
 void tst_QtLinguist::checkFindsEachFault_data()

@@ -130,6 +130,43 @@ private slots:
         tip.setText(QStringLiteral("Lighting"));
         QCOMPARE(tip.text(), QStringLiteral("Lighting"));
     }
+
+    void tipBoxHoldsItsWholeText_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("widened");
+        const QString longText = QString::fromUtf8("Клавіатура/бокове підсвічування");
+        QTest::newRow("short: the usual box") << QString() << QStringLiteral("Lighting") << false;
+        QTest::newRow("long: a wider box") << QString() << longText << true;
+        QTest::newRow("long after short") << QStringLiteral("Lighting") << longText << true;
+        QTest::newRow("short after long: the usual box again") << longText << QStringLiteral("Lighting") << false;
+    }
+    // A tip box, new or shown before with another text, shows the whole text inside its body.
+    void tipBoxHoldsItsWholeText()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, text);
+        QFETCH(bool, widened);
+        ArrowWidget popup(ArrowWidget::ArrowBottom);
+        auto *tip = new DToolTipExplain(&popup);
+        popup.setCenterWidget(tip);
+        if (!before.isEmpty()) {
+            tip->setText(before);
+            popup.setWidgetSizeFitting(250, 70);
+            popup.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        }
+        tip->setText(text);
+        popup.setWidgetSizeFitting(250, 70);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QCOMPARE(popup.width() > 250, widened);
+        auto *label = tip->findChild<QLabel *>();
+        QVERIFY(label->width() >= label->sizeHint().width());
+        const QRect shown(label->mapTo(&popup, QPoint(0, 0)), label->size());
+        QVERIFY(shown.left() >= 15 && shown.right() < popup.width() - 15);
+    }
 };
 
 QTEST_MAIN(tst_ArrowWidget)

@@ -12,12 +12,14 @@
 #include "ui/settings/AboutInfo.h"
 #include "widgets/CbNotice.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
@@ -157,6 +159,7 @@ private slots:
     void everyClosePathSignalsOnce_data();
     void everyClosePathSignalsOnce();
     void noUpgradeableDevicesToast();
+    void languageListShowsItsScrollBar();
 };
 
 void tst_DSettingsDia::initTestCase()
@@ -565,6 +568,25 @@ void tst_DSettingsDia::noUpgradeableDevicesToast()
     QCOMPARE(notice->text(), QString("No upgradeable devices found"));
     QTRY_VERIFY(notice->isVisible());
     QVERIFY(qAbs(notice->geometry().center().x() - dialog.rect().center().x()) <= 1);
+}
+
+// Rows the open list cannot show are a scroll bar away, not found by the wheel alone.
+void tst_DSettingsDia::languageListShowsItsScrollBar()
+{
+    DSettingsDia dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *languages = child<QComboBox>(&dialog, "comboBox_Language");
+    languages->showPopup();
+    QAbstractItemView *list = languages->view();
+    QTRY_VERIFY(list->isVisible());
+    const int lastRowBottom = list->visualRect(languages->model()->index(languages->count() - 1, 0)).bottom();
+    const bool allRowsShown = lastRowBottom < list->viewport()->height() && list->verticalScrollBar()->maximum() == 0;
+    QVERIFY2(allRowsShown || list->verticalScrollBar()->isVisible(),
+             qPrintable(QString("%1 of %2 rows shown")
+                            .arg(list->viewport()->height() / list->sizeHintForRow(0))
+                            .arg(languages->count())));
+    languages->hidePopup();
 }
 
 int main(int argc, char *argv[])

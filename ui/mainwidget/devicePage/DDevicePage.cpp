@@ -456,7 +456,6 @@ void DDevicePage::showTabTip(int index)
     auto *tip = new DToolTipExplain(nullptr);
     auto *popup = new ArrowWidget(ArrowWidget::ArrowBottom, nullptr);
     m_profileMenuPopup = popup;
-    popup->setWidgetSize(250, 70);
     popup->setArrowPosition(30);
     popup->setCenterWidget(tip);
 
@@ -466,6 +465,7 @@ void DDevicePage::showTabTip(int index)
     const QPoint anchor = button->mapToGlobal(QPoint(w / 2, h));
     popup->move(anchor - QPoint(38, h + 74));
     tip->setText(QObject::tr(tipTexts[index]));
+    popup->setWidgetSizeFitting(250, 70);
     popup->show();
 }
 

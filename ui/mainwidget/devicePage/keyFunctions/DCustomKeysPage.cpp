@@ -532,7 +532,6 @@ void DCustomKeysPage::showFunctionTip(int buttonId)
     auto *tip = new DToolTipExplain(nullptr);
     auto *popup = new ArrowWidget(ArrowWidget::ArrowBottom, nullptr);
     m_tipWidget = popup;
-    popup->setWidgetSize(250, 70);
     popup->setArrowPosition(30);
     popup->setCenterWidget(tip);
     const QAbstractButton *button = m_functionGroup->button(buttonId);
@@ -540,5 +539,6 @@ void DCustomKeysPage::showFunctionTip(int buttonId)
     const int h = button->height();
     popup->move(button->mapToGlobal(QPoint(w / 2, h)) - QPoint(38, h + 74));
     tip->setText(QObject::tr(function->tipText));
+    popup->setWidgetSizeFitting(250, 70);
     popup->show();
 }

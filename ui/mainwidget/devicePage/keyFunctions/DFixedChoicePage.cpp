@@ -1,8 +1,10 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DFixedChoicePage.h"
 
 #include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/keyFunctions/ChoiceGridReflow.h"
 
 #include <QDebug>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -25,6 +27,12 @@ void DFixedChoicePage::bindForm(QLabel *title, const char *titleText)
             radio->hide();
         m_radios.append(radio);
     }
+    for (QRadioButton *radio : qAsConst(m_radios)) {
+        if (QGridLayout *grid = ChoiceGridReflow::gridHolding(radio)) {
+            m_choiceGrid = new ChoiceGridReflow(grid, this);
+            break;
+        }
+    }
     DFixedChoicePage::retranslate();
 }
 
@@ -36,6 +44,8 @@ void DFixedChoicePage::retranslate()
         if (m_radios[row])
             m_radios[row]->setText(QObject::tr(m_choices[row].text));
     }
+    if (m_choiceGrid)
+        m_choiceGrid->arrange();
 }
 
 void DFixedChoicePage::applyTheme()
@@ -48,6 +58,8 @@ void DFixedChoicePage::applyTheme()
             "QRadioButton:checked{ color: rgb(%2); font: normal 10pt \"%3\"; }"
             "QRadioButton::indicator:checked { background-color: rgb(%2); border-radius:6px; border:2px solid white; }")
             .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    if (m_choiceGrid)
+        m_choiceGrid->arrange();
     if (!m_title)
         return;
     m_title->setStyleSheet(QString("QLabel#%1{ color: rgb(%2);}").arg(m_title->objectName(), theme.TextDefaultColor));

@@ -5,6 +5,7 @@
 
 #include <QVector>
 
+class ChoiceGridReflow;
 class QRadioButton;
 
 // A key-function page that offers a fixed set of choices as auto-exclusive radios: a click stores
@@ -24,7 +25,7 @@ public:
 
 protected:
     // Called once the form is set up: finds the radios of the table in it, hides those hidden for
-    // good and sets the texts.
+    // good, sets the texts and lets the radios' grid take fewer columns where the texts need it.
     void bindForm(QLabel *title, const char *titleText);
     void clearPage() override;
     void showEntry(const KeyOperateInfo &info) override;
@@ -39,6 +40,7 @@ private:
     const QVector<FixedChoice> &m_choices;
     QVector<QRadioButton *> m_radios;
     QLabel *m_title = nullptr;
+    ChoiceGridReflow *m_choiceGrid = nullptr;
     const char *m_titleText = nullptr;
     // The row of the last click; loading never changes it.
     int m_chosenRow = -1;

@@ -1,7 +1,10 @@
 #include "ui/mainwidget/devicePage/keyFunctions/DSideLightCustomEventPage.h"
 
+#include "app/DDataManager.h"
 #include "ui/mainwidget/devicePage/keyFunctions/KeyOperateType.h"
+#include "ui/mainwidget/devicePage/keyFunctions/KeyPageSheets.h"
 #include "ui_DSideLightCustomEventPage.h"
+#include "widgets/ThemeColorText.h"
 
 DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent)
     : DFixedChoicePage(KEY_OPERATE_SIDE_LIGHT_FIRST, KEY_OPERATE_SIDE_LIGHT_LAST, FixedChoiceTable::sideLight(), parent)
@@ -20,6 +23,15 @@ void DSideLightCustomEventPage::retranslate()
 {
     m_ui->retranslateUi(this);
     DFixedChoicePage::retranslate();
+}
+
+void DSideLightCustomEventPage::applyTheme()
+{
+    DFixedChoicePage::applyTheme();
+    const ThemeColorInfo theme = DDataManager::instance()->getThemeInfo();
+    m_ui->scrollAreaWidgetContents->setStyleSheet(QString("QWidget#scrollAreaWidgetContents{ background-color: %1; }")
+                                                      .arg(themeCssColor(theme.DeviceRightBgColor)));
+    m_ui->widget_4->setStyleSheet(KeyPageSheets::scrollBars(theme, false));
 }
 
 void DSideLightCustomEventPage::on_radioButton_OverallLightList_clicked()

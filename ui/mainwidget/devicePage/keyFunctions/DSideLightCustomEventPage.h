@@ -14,6 +14,8 @@ public:
     ~DSideLightCustomEventPage() override;
 
     void retranslate() override;
+    // The choices scroll where a language needs more rows than the page has room for.
+    void applyTheme() override;
 
 private slots:
     void on_radioButton_OverallLightList_clicked();

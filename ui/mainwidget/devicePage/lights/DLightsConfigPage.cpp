@@ -311,11 +311,11 @@ void DLightsConfigPage::showModeTip(int id)
     if (!m_modeTip) {
         m_modeTip = new ArrowWidget(ArrowWidget::ArrowBottom, this);
         m_modeTip->setObjectName("modeTip");
-        m_modeTip->setWidgetSize(250, 70);
         m_modeTip->setArrowPosition(30);
         m_modeTip->setCenterWidget(new DToolTipExplain(m_modeTip));
     }
     m_modeTip->findChild<DToolTipExplain *>()->setText(QObject::tr(name));
+    m_modeTip->setWidgetSizeFitting(250, 70);
     const int width = button->width();
     const int height = button->height();
     m_modeTip->move(button->mapToGlobal(QPoint(width / 2, height)) - QPoint(38, height + 74));

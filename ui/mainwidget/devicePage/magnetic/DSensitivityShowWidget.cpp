@@ -8,6 +8,17 @@
 
 #include <algorithm>
 
+namespace {
+
+QFont labelFont()
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPointSize(9);
+    return font;
+}
+
+} // namespace
+
 DSensitivityShowWidget::DSensitivityShowWidget(QWidget *parent)
     : QWidget(parent)
     , m_markPicture(QStringLiteral(":/images/device/Sensitivity/slider_C.png"))
@@ -67,6 +78,30 @@ void DSensitivityShowWidget::setLiveTravelVisible(bool visible)
     update();
 }
 
+void DSensitivityShowWidget::setLabelKeepClear(const QWidget *picture, const QVector<QRect> &areas)
+{
+    m_picture = picture;
+    m_keepClear = areas;
+    update();
+}
+
+QRect DSensitivityShowWidget::markLabelRect() const
+{
+    if (m_ticks.isEmpty())
+        return QRect();
+    const TravelScale::Snap mark = TravelScale::snap(m_ticks, m_centerY);
+    const QFontMetrics metrics(labelFont());
+    // The text's baseline lies 4 pixels below the mark.
+    const QRect wanted(m_drawWidth / 2 + 23, mark.y + 4 - metrics.ascent(),
+                       metrics.horizontalAdvance(TravelScale::millimetres(mark.step)), metrics.height());
+    QVector<QRect> keepClear;
+    if (m_picture) {
+        for (const QRect &area : m_keepClear)
+            keepClear.append(QRect(mapFrom(m_picture, area.topLeft()), area.size()));
+    }
+    return TravelScale::labelPlace(wanted, keepClear, 3);
+}
+
 void DSensitivityShowWidget::mousePressEvent(QMouseEvent *event)
 {
     m_dragging = true;
@@ -120,8 +155,7 @@ void DSensitivityShowWidget::paintEvent(QPaintEvent *)
     emit sigCurrentStrengthNumBack(1, mark.step);
     painter.drawPixmap(QRect(m_drawWidth / 2 - 5, mark.y - 6, 11, 11), m_markPicture);
     painter.setPen(QPen(m_labelColor, 1, Qt::SolidLine));
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPointSize(9);
-    painter.setFont(font);
-    painter.drawText(QPoint(m_drawWidth / 2 + 23, mark.y + 4), TravelScale::millimetres(mark.step));
+    painter.setFont(labelFont());
+    const QRect label = markLabelRect();
+    painter.drawText(QPoint(label.left(), mark.y + 4), TravelScale::millimetres(mark.step));
 }

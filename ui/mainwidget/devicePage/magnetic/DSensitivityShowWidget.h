@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QPointer>
+#include <QRect>
 #include <QVector>
 #include <QWidget>
 
@@ -23,6 +25,10 @@ public:
     void setCenterMark(int step);
     void setLiveTravel(int segments);
     void setLiveTravelVisible(bool visible);
+    // Areas of `picture` (drawn behind this widget) that the mark's label keeps clear of.
+    void setLabelKeepClear(const QWidget *picture, const QVector<QRect> &areas);
+    // Where the label of the mark's step is drawn, in this widget; empty without a mark.
+    QRect markLabelRect() const;
 
     int stepCount() const { return m_stepCount; }
     QVector<int> ticks() const { return m_ticks; }
@@ -61,4 +67,6 @@ private:
     int m_fadeBase[3] = {0, 0, 0};
     int m_fadeDecrement[3] = {0, 0, 0};
     int m_centerStep = 0;
+    QPointer<const QWidget> m_picture;
+    QVector<QRect> m_keepClear;
 };

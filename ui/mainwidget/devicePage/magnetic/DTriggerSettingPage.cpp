@@ -24,6 +24,20 @@ QString rateText(int rate)
     return QString::number(rate) + QLatin1Char('K');
 }
 
+// The two arrows of the key picture (images/svg/triggerBg.svg, 249 x 314, stretched over the
+// picture widget), strokes included, in the picture widget's pixels.
+QVector<QRect> arrowsOfKeyPicture(const QSize &picture)
+{
+    const QRectF arrows[] = {QRectF(68, 52, 22, 54), QRectF(159, 52, 22, 54)};
+    const qreal sx = picture.width() / 249.0;
+    const qreal sy = picture.height() / 314.0;
+    QVector<QRect> areas;
+    for (const QRectF &arrow : arrows) {
+        areas.append(QRectF(arrow.x() * sx, arrow.y() * sy, arrow.width() * sx, arrow.height() * sy).toAlignedRect());
+    }
+    return areas;
+}
+
 } // namespace
 
 DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
@@ -49,6 +63,9 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
 
     m_showWidget = new DSensitivityShowWidget(m_ui->widget_SensitivityShow);
     m_ui->widget_SensitivityShow->layout()->addWidget(m_showWidget);
+    // The picture has a fixed size.
+    m_showWidget->setLabelKeepClear(m_ui->widget_TriggerKeyBg,
+                                    arrowsOfKeyPicture(m_ui->widget_TriggerKeyBg->minimumSize()));
     connect(m_showWidget, &DSensitivityShowWidget::sigCurrentStrengthNumBack, this,
             &DTriggerSettingPage::onCurrentStrengthNumBack);
 

@@ -49,4 +49,21 @@ QString millimetres(int steps)
     return QString::number(steps / 10.0, 'f', 1) + QStringLiteral("mm");
 }
 
+QRect labelPlace(QRect wanted, const QVector<QRect> &keepClear, int gap)
+{
+    // Each move goes right, past one area; so many moves pass every area.
+    for (int moves = 0; moves <= keepClear.size(); ++moves) {
+        bool moved = false;
+        for (const QRect &area : keepClear) {
+            if (wanted.intersects(area)) {
+                wanted.moveLeft(area.right() + 1 + gap);
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return wanted;
+}
+
 } // namespace TravelScale

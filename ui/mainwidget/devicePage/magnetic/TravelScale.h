@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -25,5 +26,8 @@ Snap snap(const QVector<int> &ticks, int y);
 int fadeDecrement(int component, int n);
 // A travel in 0.1 mm steps as millimetres with one decimal: 5 as "0.5mm".
 QString millimetres(int steps);
+// Where the mark's label goes: where it is wanted, or moved right past every area there that it
+// would meet, `gap` clear of it.
+QRect labelPlace(QRect wanted, const QVector<QRect> &keepClear, int gap);
 
 } // namespace TravelScale

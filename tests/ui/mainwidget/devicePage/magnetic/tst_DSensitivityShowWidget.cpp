@@ -42,6 +42,8 @@ private slots:
     void geometry();
     void snapping_data();
     void snapping();
+    void labelPlace_data();
+    void labelPlace();
     void fadeAndMillimetres();
     void everyPaintReportsTheMark();
     void pressAndDragMoveTheMark();
@@ -117,6 +119,27 @@ void tst_DSensitivityShowWidget::snapping()
     const TravelScale::Snap snap = TravelScale::snap(TravelScale::ticks(height, n), y);
     QCOMPARE(snap.step, step);
     QCOMPARE(snap.y, snappedY);
+}
+
+void tst_DSensitivityShowWidget::labelPlace_data()
+{
+    QTest::addColumn<QVector<QRect>>("keepClear");
+    QTest::addColumn<int>("left");
+    const QRect arrow(110, 30, 14, 40);
+    // The label is wanted at 100,60 35x15, 3 pixels from what it passes.
+    QTest::newRow("nothing to keep clear of") << QVector<QRect>() << 100;
+    QTest::newRow("beside an arrow: past it") << QVector<QRect>{arrow} << 127;
+    QTest::newRow("an arrow above: stays") << QVector<QRect>{QRect(110, 30, 14, 29)} << 100;
+    QTest::newRow("touching the arrow's last row: past it") << QVector<QRect>{QRect(110, 30, 14, 31)} << 127;
+    QTest::newRow("past the arrow onto another: past both") << QVector<QRect>{arrow, QRect(140, 50, 5, 30)} << 148;
+    QTest::newRow("listed in the other order") << QVector<QRect>{QRect(140, 50, 5, 30), arrow} << 148;
+}
+
+void tst_DSensitivityShowWidget::labelPlace()
+{
+    QFETCH(QVector<QRect>, keepClear);
+    QFETCH(int, left);
+    QCOMPARE(TravelScale::labelPlace(QRect(100, 60, 35, 15), keepClear, 3), QRect(left, 60, 35, 15));
 }
 
 void tst_DSensitivityShowWidget::fadeAndMillimetres()

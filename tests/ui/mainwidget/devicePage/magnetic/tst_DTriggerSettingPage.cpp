@@ -57,6 +57,7 @@ private slots:
     void popUpIsReplacedAndLeaveWithoutPopUpDoesNothing();
     void themeKeepsSheetTextsAndOpaqueDisplayColours();
     void explanationAreaShowsThePanelBeneath();
+    void markLabelKeepsClearOfTheArrows();
 
 private:
     template <typename T>
@@ -433,6 +434,42 @@ void tst_DTriggerSettingPage::explanationAreaShowsThePanelBeneath()
     const QWidget *viewport = page->findChild<QScrollArea *>("scrollArea")->viewport();
     const QPoint probe = viewport->mapTo(&host, QPoint(viewport->width() - 12, viewport->height() - 6));
     QTRY_COMPARE(host.grab().toImage().pixelColor(probe), panel);
+}
+
+// The key picture's orange arrows, found in its pixels, and the travel label beside the mark never
+// meet, at any step; the label stays whole inside the display.
+void tst_DTriggerSettingPage::markLabelKeepsClearOfTheArrows()
+{
+    DSensitivityShowWidget *display = m_page->travelDisplay();
+    auto *picture = child<QWidget>("widget_TriggerKeyBg");
+    display->hide();
+    const QImage background = picture->grab().toImage();
+    display->show();
+    QRect arrows[2];
+    for (int y = 0; y < background.height(); ++y) {
+        for (int x = 0; x < background.width(); ++x) {
+            const QColor colour = background.pixelColor(x, y);
+            if (colour.red() > 200 && colour.green() > 100 && colour.green() < 180 && colour.blue() < 80)
+                arrows[x < background.width() / 2 ? 0 : 1] |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!arrows[0].isEmpty() && !arrows[1].isEmpty());
+
+    QVERIFY(display->stepCount() > 1);
+    for (int step = 1; step < display->stepCount(); ++step) {
+        display->setCenterMark(step);
+        display->grab();
+        const QRect label = display->markLabelRect();
+        const QRect inPicture(display->mapTo(picture, label.topLeft()), label.size());
+        const QString where = QString("step %1: label %2,%3 %4x%5")
+                                  .arg(step)
+                                  .arg(inPicture.x())
+                                  .arg(inPicture.y())
+                                  .arg(inPicture.width())
+                                  .arg(inPicture.height());
+        QVERIFY2(!inPicture.intersects(arrows[0]) && !inPicture.intersects(arrows[1]), qPrintable(where));
+        QVERIFY2(display->rect().contains(label), qPrintable(where));
+    }
 }
 
 QTEST_MAIN(tst_DTriggerSettingPage)
