@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/profileOps/QtProfileDialogProvider.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/PolishedTheme.h"
 #include "widgets/WindowShapeMask.h"
 
 #include <QButtonGroup>
@@ -80,7 +81,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     m_keyNameMap = data->getKeyNameMap();
     m_virtualKeyMap = data->getVirtualKeyMap();
 
-    applyTheme();
+    applyThemePolished(this, [this] { applyTheme(); });
     QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
 }
 

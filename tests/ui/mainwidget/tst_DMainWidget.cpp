@@ -74,6 +74,21 @@ QStringList describeTabPages(const DDevicePage *page)
     return lines;
 }
 
+// The tabs' pages set their scroll bars' sheets a moment after their theme.
+bool scrollSheetsThemed(const DDevicePage *page)
+{
+    const QString colour = DDataManager::instance()->getThemeInfo().AllScrollBarColorDef;
+    const QList<QWidget *> tabPages = {page->findChild<DCustomKeysPage *>(), page->findChild<DLightsConfigPage *>(),
+                                       page->findChild<DPerformancePage *>(), page->findChild<DTriggerSettingPage *>()};
+    for (const QWidget *tabPage : tabPages) {
+        for (const QWidget *widget : tabPage->findChildren<QWidget *>()) {
+            if (widget->styleSheet().contains("QScrollBar") && !widget->styleSheet().contains(colour))
+                return false;
+        }
+    }
+    return true;
+}
+
 QList<QWidget *> overlays(DMainWidget &window)
 {
     QList<QWidget *> result;
@@ -301,6 +316,7 @@ void tst_DMainWidget::tabPagesAfterFirstFrameMatchThoseBuiltAtOnce()
     auto atOnce = std::make_unique<DMainWidget>();
     atOnce->show();
     const QImage firstFrame = atOnce->grab().toImage();
+    QTRY_VERIFY(scrollSheetsThemed(atOnce->devicePage()));
     const QStringList pages = describeTabPages(atOnce->devicePage());
     atOnce.reset();
 
@@ -309,6 +325,7 @@ void tst_DMainWidget::tabPagesAfterFirstFrameMatchThoseBuiltAtOnce()
     QVERIFY(!later.findChild<DCustomKeysPage *>());
     QVERIFY(later.grab().toImage() == firstFrame);
     QTRY_VERIFY(later.findChild<DTriggerSettingPage *>());
+    QTRY_VERIFY(scrollSheetsThemed(later.devicePage()));
     QCOMPARE(describeTabPages(later.devicePage()), pages);
     DDataManager::instance()->loadTheme(0);
 }
