@@ -34,7 +34,8 @@ void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
     QFont widgetFont(textFont);
     widgetFont.setPointSize(textFontSize);
     setFont(widgetFont);
-    m_label->setStyleSheet(QStringLiteral("font: normal %1pt \"%2\";").arg(textFontSize).arg(textFont));
+    m_labelFontRule = QStringLiteral("font: normal %1pt \"%2\";").arg(textFontSize).arg(textFont);
+    updateLabelSheet();
 }
 
 void TextMoveWidget::setStep(int step)
@@ -56,9 +57,19 @@ void TextMoveWidget::setMouseHoverStop(bool mouseHoverStop)
 void TextMoveWidget::setForeground(QColor foreground)
 {
     m_foreground = foreground;
-    QPalette labelPalette = m_label->palette();
-    labelPalette.setColor(QPalette::WindowText, foreground);
-    m_label->setPalette(labelPalette);
+    updateLabelSheet();
+}
+
+void TextMoveWidget::updateLabelSheet()
+{
+    // The colour goes in the sheet: a palette set on the label gives way to the one it had when it was
+    // first polished as soon as a sheet above it changes.
+    m_label->setStyleSheet(m_labelFontRule
+                           + QStringLiteral(" color: rgba(%1, %2, %3, %4);")
+                                 .arg(m_foreground.red())
+                                 .arg(m_foreground.green())
+                                 .arg(m_foreground.blue())
+                                 .arg(m_foreground.alpha()));
 }
 
 void TextMoveWidget::setBackground(QColor background)

@@ -47,12 +47,15 @@ private:
     // While paused under the pointer the text reads as a link.
     void showAsLink(bool link);
     void measureText();
+    void updateLabelSheet();
 
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;
     int m_interval = 20;
     bool m_mouseHoverStop = false;
     QColor m_foreground = QColor(200, 80, 0, 255);
+    // The label's font as a style-sheet rule, empty until setTextFont().
+    QString m_labelFontRule;
     QColor m_background = QColor(30, 30, 30, 0);
     MoveStyle m_moveStyle = MoveStyleBounce;
     bool m_hovered = false;

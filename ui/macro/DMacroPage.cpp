@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/profileOps/QtProfileDialogProvider.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/PolishedTheme.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/WindowShapeMask.h"
 
@@ -86,7 +87,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     m_keyNameMap = data->getKeyNameMap();
     m_virtualKeyMap = data->getVirtualKeyMap();
 
-    applyTheme();
+    applyThemePolished(this, [this] { applyTheme(); });
     ScreenFit::fitWindow(this, kDesignedSize, m_ui->frame_2);
     QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
 }

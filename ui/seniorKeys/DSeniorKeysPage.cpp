@@ -11,6 +11,7 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/ButtonCaption.h"
 #include "widgets/CbNotice.h"
+#include "widgets/PolishedTheme.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/WindowShapeMask.h"
 
@@ -80,7 +81,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
         watched->installEventFilter(this);
 
     setupButtonGroups();
-    applyTheme();
+    applyThemePolished(this, [this] { applyTheme(); });
     ScreenFit::fitWindow(this, QSize(930, 590), m_ui->frame_MainConfig);
 
     for (QLabel *label : {m_ui->label_Stroke01, m_ui->label_Stroke04}) {

@@ -9,6 +9,7 @@
 #include "app/DDataManager.h"
 #include "resources/VorlanResources.h"
 #include "tests/support/KbdsimProcess.h"
+#include "tests/support/SeenAppVersion.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
@@ -69,6 +70,8 @@ bool save(QWidget *widget, const QDir &folder, const QString &name)
 int render(const QDir &folder)
 {
     initVorlanResources();
+    // No firmware check covers the window 3 s after the start, however long the start takes.
+    markAppVersionSeen();
     DDataManager::instance()->loadTheme(0);
     KbdsimProcess sim;
     if (!sim.start(folder.filePath("sim"))) {

@@ -12,14 +12,12 @@
 #include "ui/settings/DSettingsDia.h"
 #include "widgets/CbNotice.h"
 
-#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -50,17 +48,6 @@ QPushButton *listHandle(DMainWidget &window)
 // Every widget of the device tabs' pages with what the theme and the texts give it: sheet, text,
 // visibility and a font set on it, once polished as a show would. Qt's own parts and the fonts that
 // style sheets give follow the layout and the show, which formSnapshot's pictures compare.
-// Several pages put their scroll-bar sheets on 200 ms after their theming, through single-shot
-// timers, which Qt parents to the event dispatcher: the pages are settled once none is pending.
-bool noSingleShotTimerPending()
-{
-    const QList<QObject *> timers =
-        QAbstractEventDispatcher::instance()->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly);
-    return std::none_of(timers.begin(), timers.end(), [](const QObject *timer) {
-        return qstrcmp(timer->metaObject()->className(), "QSingleShotTimer") == 0;
-    });
-}
-
 QStringList describeTabPages(const DDevicePage *page)
 {
     const QList<QWidget *> tabPages = {page->findChild<DCustomKeysPage *>(), page->findChild<DLightsConfigPage *>(),
@@ -85,6 +72,21 @@ QStringList describeTabPages(const DDevicePage *page)
         }
     }
     return lines;
+}
+
+// The tabs' pages set their scroll bars' sheets a moment after their theme.
+bool scrollSheetsThemed(const DDevicePage *page)
+{
+    const QString colour = DDataManager::instance()->getThemeInfo().AllScrollBarColorDef;
+    const QList<QWidget *> tabPages = {page->findChild<DCustomKeysPage *>(), page->findChild<DLightsConfigPage *>(),
+                                       page->findChild<DPerformancePage *>(), page->findChild<DTriggerSettingPage *>()};
+    for (const QWidget *tabPage : tabPages) {
+        for (const QWidget *widget : tabPage->findChildren<QWidget *>()) {
+            if (widget->styleSheet().contains("QScrollBar") && !widget->styleSheet().contains(colour))
+                return false;
+        }
+    }
+    return true;
 }
 
 QList<QWidget *> overlays(DMainWidget &window)
@@ -314,7 +316,7 @@ void tst_DMainWidget::tabPagesAfterFirstFrameMatchThoseBuiltAtOnce()
     auto atOnce = std::make_unique<DMainWidget>();
     atOnce->show();
     const QImage firstFrame = atOnce->grab().toImage();
-    QTRY_VERIFY_WITH_TIMEOUT(noSingleShotTimerPending(), 30000);
+    QTRY_VERIFY(scrollSheetsThemed(atOnce->devicePage()));
     const QStringList pages = describeTabPages(atOnce->devicePage());
     atOnce.reset();
 
@@ -323,7 +325,7 @@ void tst_DMainWidget::tabPagesAfterFirstFrameMatchThoseBuiltAtOnce()
     QVERIFY(!later.findChild<DCustomKeysPage *>());
     QVERIFY(later.grab().toImage() == firstFrame);
     QTRY_VERIFY(later.findChild<DTriggerSettingPage *>());
-    QTRY_VERIFY_WITH_TIMEOUT(noSingleShotTimerPending(), 30000);
+    QTRY_VERIFY(scrollSheetsThemed(later.devicePage()));
     QCOMPARE(describeTabPages(later.devicePage()), pages);
     DDataManager::instance()->loadTheme(0);
 }

@@ -23,6 +23,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/DToolTipExplain.h"
 #include "widgets/OnScreenTimer.h"
+#include "widgets/PolishedTheme.h"
 #include "widgets/TextMoveWidget.h"
 #include "widgets/ThemeColorText.h"
 #include "widgets/dragShowArea.h"
@@ -349,10 +350,10 @@ void DDevicePage::applyTheme()
 
 void DDevicePage::applySubPagesTheme()
 {
-    m_performancePage->applyTheme();
-    m_lightsPage->applyTheme();
-    m_customKeysPage->applyTheme();
-    m_triggerPage->applyTheme();
+    applyThemePolished(m_performancePage);
+    applyThemePolished(m_lightsPage);
+    applyThemePolished(m_customKeysPage);
+    applyThemePolished(m_triggerPage);
 }
 
 void DDevicePage::onScrollSheetSet()
