@@ -15,8 +15,12 @@
 namespace {
 
 // Short protocol waits: a dropped reply costs 120 ms (room for a reply on a loaded machine under the
-// sanitizers), the device leaves 1.2 s after a good END.
-const FirmwareTransfer::Timeouts kTestTimeouts{120, 300, 4};
+// sanitizers), the device leaves 1.2 s after a good END. No transfer here is meant to end on its
+// budget (the host's own test moves a clock through that), so a packet's share of it stays far above
+// a round trip on a loaded machine, where the simulator's thread waits for a processor.
+const FirmwareTransfer::Timeouts kTestTimeouts{120, 300, 4, 100};
+// Mode changes take milliseconds; the limit only ends a test whose keyboard never gets there.
+constexpr int kModeChangeMs = 30000;
 
 std::vector<std::pair<int, int>> g_progress;
 void recordProgress(int total, int current)
@@ -49,7 +53,7 @@ private:
     std::string enterBootloader(const std::string &model, bool receiver, int *id);
     QJsonObject dump(int id);
     std::string imageFile(const std::string &name);
-    bool waitForMode(int id, const QString &mode, int timeoutMs);
+    bool waitForMode(int id, const QString &mode);
 
     QTemporaryDir m_temp;
     std::unique_ptr<SimServerFixture> m_sim;
@@ -95,11 +99,11 @@ QJsonObject TestHidFirmwareUpgrade::dump(int id)
     return QJsonDocument::fromJson(QByteArray::fromStdString(answer.substr(3))).object();
 }
 
-bool TestHidFirmwareUpgrade::waitForMode(int id, const QString &mode, int timeoutMs)
+bool TestHidFirmwareUpgrade::waitForMode(int id, const QString &mode)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < timeoutMs) {
+    while (timer.elapsed() < kModeChangeMs) {
         if (dump(id).value("mode").toString() == mode)
             return true;
         QThread::msleep(10);
@@ -118,7 +122,7 @@ std::string TestHidFirmwareUpgrade::enterBootloader(const std::string &model, bo
     const unsigned char enter[64] = {1, 0x0A};
     CVorlanHid_HidWriteBuff(handle, enter, keyboardPath.c_str());
     CVorlanHid_Close(handle);
-    if (!waitForMode(*id, "bootloader", 2000))
+    if (!waitForMode(*id, "bootloader"))
         return {};
     std::list<std::string> paths;
     CVorlanHid_GetHidInfoList(&paths);
@@ -170,8 +174,6 @@ void TestHidFirmwareUpgrade::flashingUnderFaults()
     const std::string file = imageFile(image.toStdString());
     const intptr_t handle = CVorlanHid_OpenPath(path.c_str());
     QVERIFY(handle != 0);
-    QElapsedTimer timer;
-    timer.start();
     // The size argument is what callers pass for every image, shorter than a 512 KB-layout image.
     const int result = CVorlanHid_FirmwareUpgrade(handle, file.c_str(), 262144, 0, receiver ? 1 : 0, recordProgress);
     CVorlanHid_Close(handle);
@@ -181,8 +183,8 @@ void TestHidFirmwareUpgrade::flashingUnderFaults()
     const QByteArray content = bytes.readAll();
     const int packets = (content.size() + 55) / 56;
     if (!succeeds) {
-        QVERIFY(result != 0);
-        QVERIFY(timer.elapsed() < 2000);
+        // Given up on the hang-up itself, not after waiting out repeats or the transfer's budget.
+        QCOMPARE(result, int(FirmwareUpgradeDeviceGone));
         QCOMPARE(dump(id).value("firmwareVersion").toString(), QString("V1.00.06"));
         return;
     }
@@ -190,9 +192,8 @@ void TestHidFirmwareUpgrade::flashingUnderFaults()
     QCOMPARE(g_progress.front(), std::make_pair(packets, 0));
     QCOMPARE(g_progress.back(), std::make_pair(packets, packets));
     QVERIFY(std::is_sorted(g_progress.begin(), g_progress.end()));
-    QVERIFY2(
-        waitForMode(id, "keyboard", 3000),
-        qPrintable(dump(id).value("mode").toString() + QJsonDocument(dump(id).value("upgrade").toObject()).toJson()));
+    QVERIFY2(waitForMode(id, "keyboard"), qPrintable(dump(id).value("mode").toString()
+                                                     + QJsonDocument(dump(id).value("upgrade").toObject()).toJson()));
     const QJsonObject state = dump(id);
     QCOMPARE(state.value("firmwareVersion").toString(), QString("V1.00.10"));
     QCOMPARE(state.value("serial").toString(), "SERIAL" + model);
@@ -226,7 +227,7 @@ void TestHidFirmwareUpgrade::refusedEndKeepsTheBootloaderForARetry()
     handle = CVorlanHid_OpenPath(path.c_str());
     QCOMPARE(CVorlanHid_FirmwareUpgrade(handle, file.c_str(), 262144, 0, 0, nullptr), 0);
     CVorlanHid_Close(handle);
-    QVERIFY(waitForMode(id, "keyboard", 3000));
+    QVERIFY(waitForMode(id, "keyboard"));
     QCOMPARE(dump(id).value("upgrade").toObject().value("attempts").toInt(), 2);
 
     // The receiver flag for a keyboard on the cable is refused at START.
@@ -263,9 +264,11 @@ void TestHidFirmwareUpgrade::otherModelsBootloaderGetsIdentOnly()
     QCOMPARE(CVorlanHid_FirmwareUpgrade(handle, imageFile("Cinder104.bin").c_str(), 262144, 0, 0, nullptr),
              FirmwareUpgradeOtherModel);
     CVorlanHid_Close(handle);
+    // A reply late on a loaded machine brings a repeat of IDENT, nothing else.
     const std::vector<SimReport> received = m_sim->server().receivedReports(id);
-    QCOMPARE(received.size(), size_t(1));
-    QCOMPARE(int(received[0][1]), int(FirmwareTransfer::Ident));
+    QVERIFY(!received.empty());
+    for (const SimReport &report : received)
+        QCOMPARE(int(report[1]), int(FirmwareTransfer::Ident));
 }
 
 void TestHidFirmwareUpgrade::badFilesAreRefusedBeforeTheDevice()

@@ -6,7 +6,15 @@
 
 LightTickerThread::LightTickerThread(QObject *parent)
     : QThread(parent)
+    , m_now([] { return std::chrono::steady_clock::now(); })
+    , m_sleeper([this](SteadyTime deadline) { waitForDeadline(deadline); })
 {
+}
+
+void LightTickerThread::setSteadyTime(SteadyClock now, Sleeper sleeper)
+{
+    m_now = std::move(now);
+    m_sleeper = std::move(sleeper);
 }
 
 void LightTickerThread::setRuning(bool on)
@@ -38,20 +46,25 @@ bool LightTickerThread::claimTick()
 
 bool LightTickerThread::sleepUntil(SteadyTime deadline)
 {
+    m_sleeper(deadline);
+    return m_running.load();
+}
+
+void LightTickerThread::waitForDeadline(SteadyTime deadline)
+{
     std::unique_lock<std::mutex> lock(m_sleepMutex);
     m_sleepEnd.wait_until(lock, deadline, [this] { return !m_running.load(); });
-    return m_running.load();
 }
 
 void LightTickerThread::runFixedPeriod(std::chrono::milliseconds period)
 {
-    SteadyTime next = std::chrono::steady_clock::now() + period;
+    SteadyTime next = steadyNow() + period;
     while (sleepUntil(next)) {
         if (claimTick())
             emitTick();
         next += period;
         // After a stall (a suspended machine) the grid starts again instead of catching up.
-        const SteadyTime now = std::chrono::steady_clock::now();
+        const SteadyTime now = steadyNow();
         if (next < now)
             next = now + period;
     }
@@ -94,7 +107,7 @@ void LightPeriodTicker::runPeriodic()
         // takes effect from the next tick.
         const int64_t wait =
             std::max<int64_t>(LightTickRule::untilDue(m_clock(), m_modulus, m_period.load(), m_mark.load()), 1);
-        sleepUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(wait));
+        sleepUntil(steadyNow() + std::chrono::milliseconds(wait));
     }
     finishRun();
 }

@@ -20,8 +20,15 @@ class LightTickerThread : public QThread
 public:
     using Clock = std::function<int64_t()>;
     using SteadyTime = std::chrono::steady_clock::time_point;
+    using SteadyClock = std::function<SteadyTime()>;
+    // Stands in for the wait of a sleep: called in the ticker's thread with the deadline.
+    using Sleeper = std::function<void(SteadyTime deadline)>;
 
     explicit LightTickerThread(QObject *parent = nullptr);
+
+    // The steady clock the loops read and the wait they sleep with, for a test that moves its own
+    // clock instead of waiting. Set before start().
+    void setSteadyTime(SteadyClock now, Sleeper sleeper);
 
     void setRuning(bool on);
     bool isRuning() const { return m_running.load(); }
@@ -33,6 +40,7 @@ protected:
     bool runFlag() const { return m_running.load(); }
     // True when the caller may emit: no tick of this ticker is still waiting.
     bool claimTick();
+    SteadyTime steadyNow() const { return m_now(); }
     // Sleeps until the deadline or until the run flag drops; returns the run flag.
     bool sleepUntil(SteadyTime deadline);
     // Emits every period on a fixed grid from the start until the run flag drops.
@@ -43,10 +51,14 @@ protected:
     void finishRun();
 
 private:
+    void waitForDeadline(SteadyTime deadline);
+
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_tickQueued{false};
     std::mutex m_sleepMutex;
     std::condition_variable m_sleepEnd;
+    SteadyClock m_now;
+    Sleeper m_sleeper;
 };
 
 // A ticker whose period follows the effect speed: ticks on the truncated clock when a period has

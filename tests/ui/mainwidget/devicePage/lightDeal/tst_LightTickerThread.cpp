@@ -8,67 +8,127 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-#include <sys/resource.h>
-
 namespace {
 
-// What a ticker's thread saw at each tick: the time and its own voluntary context switches.
-class TickLog
+// Time for a ticker under test, moved by the ticker's own thread: every sleep it asks for is logged
+// and ends at its deadline at once, so the test sees the ticker's requests and none of the
+// machine's load. Each tick logs the sleeps asked for since the tick before.
+class MovedClock
 {
 public:
-    void record()
+    struct Tick
     {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_times.push_back(std::chrono::steady_clock::now());
-        m_switches.push_back(usage.ru_nvcsw);
+        int64_t atMs;
+        std::vector<int64_t> sleepsMs;
+    };
+
+    // Far from a wrap of the truncated clocks; the period tickers read this plus the moved time.
+    static constexpr int64_t epochMs = 1750000000123;
+
+    // The ticker runs on this clock and stops after `sleeps` sleeps; afterSleep(n) runs in its thread
+    // after the n-th.
+    MovedClock(LightTickerThread &ticker, int sleeps, std::function<void(int)> afterSleep = {})
+        : m_ticker(ticker)
+        , m_sleepLimit(sleeps)
+        , m_afterSleep(std::move(afterSleep))
+    {
+        ticker.setSteadyTime([this] { return LightTickerThread::SteadyTime(std::chrono::milliseconds(nowMs())); },
+                             [this](LightTickerThread::SteadyTime deadline) { sleep(deadline); });
+        if (auto *periodic = qobject_cast<LightPeriodTicker *>(&ticker))
+            periodic->setClock([this] { return epochMs + nowMs(); });
     }
-    int count() const
+
+    // Called by the tick slot, in the ticker's thread.
+    void tick()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return int(m_times.size());
+        m_ticks.push_back({m_nowMs, m_sleepsSinceTick});
+        m_sleepsSinceTick.clear();
     }
-    double medianIntervalMs() const
+    std::vector<Tick> ticks() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<double> intervals;
-        for (size_t i = 1; i < m_times.size(); ++i)
-            intervals.push_back(std::chrono::duration<double, std::milli>(m_times[i] - m_times[i - 1]).count());
-        std::sort(intervals.begin(), intervals.end());
-        return intervals.empty() ? 0.0 : intervals[intervals.size() / 2];
-    }
-    // Voluntary switches between the first and the last tick, per tick.
-    double switchesPerTick() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_times.size() < 2 ? 0.0 : double(m_switches.back() - m_switches.front()) / (m_times.size() - 1);
+        return m_ticks;
     }
 
 private:
+    int64_t nowMs() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_nowMs;
+    }
+    void sleep(LightTickerThread::SteadyTime deadline)
+    {
+        int slept = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const int64_t until =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline.time_since_epoch()).count();
+            m_sleepsSinceTick.push_back(until - m_nowMs);
+            m_nowMs = std::max(m_nowMs, until);
+            slept = ++m_sleeps;
+        }
+        if (m_afterSleep)
+            m_afterSleep(slept);
+        if (slept >= m_sleepLimit)
+            m_ticker.setRuning(false);
+    }
+
+    LightTickerThread &m_ticker;
+    const int m_sleepLimit;
+    const std::function<void(int)> m_afterSleep;
     mutable std::mutex m_mutex;
-    std::vector<std::chrono::steady_clock::time_point> m_times;
-    std::vector<long> m_switches;
+    int64_t m_nowMs = 0;
+    int m_sleeps = 0;
+    std::vector<int64_t> m_sleepsSinceTick;
+    std::vector<Tick> m_ticks;
 };
 
-// A ticker whose every tick is logged and acknowledged at once, as the engine's slot does.
-template <typename Ticker, typename Signal>
-std::unique_ptr<LightTickerThread> loggedTicker(Signal signal, TickLog &log)
+std::unique_ptr<LightTickerThread> makeTicker(const QString &name)
 {
-    auto ticker = std::make_unique<Ticker>();
-    Ticker *raw = ticker.get();
-    QObject::connect(
-        raw, signal, raw,
-        [&log, raw] {
-            log.record();
-            raw->acknowledgeTick();
-        },
-        Qt::DirectConnection);
-    return ticker;
+    if (name == "key")
+        return std::make_unique<updateLightMainThread>();
+    if (name == "side")
+        return std::make_unique<updateLightMainThreadSide>();
+    if (name == "ui")
+        return std::make_unique<updateLightMainThreadUI>();
+    return std::make_unique<sendLightUpdataThread>();
+}
+
+// Logs each tick of the ticker on the clock, acknowledging it at once as the engine's slot does
+// when `acknowledge` is set.
+void logTicks(LightTickerThread &ticker, MovedClock &clock, bool acknowledge)
+{
+    const auto slot = [&ticker, &clock, acknowledge] {
+        clock.tick();
+        if (acknowledge)
+            ticker.acknowledgeTick();
+    };
+    if (auto *key = qobject_cast<updateLightMainThread *>(&ticker))
+        QObject::connect(key, &updateLightMainThread::sigDviceUpdateAllKeyColor, key, slot, Qt::DirectConnection);
+    else if (auto *side = qobject_cast<updateLightMainThreadSide *>(&ticker))
+        QObject::connect(side, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, side, slot,
+                         Qt::DirectConnection);
+    else if (auto *ui = qobject_cast<updateLightMainThreadUI *>(&ticker))
+        QObject::connect(ui, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, ui, slot, Qt::DirectConnection);
+    else if (auto *send = qobject_cast<sendLightUpdataThread *>(&ticker))
+        QObject::connect(send, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, send, slot,
+                         Qt::DirectConnection);
+}
+
+// Runs the ticker until its clock stops it; false when it does not end.
+bool runToEnd(LightTickerThread &ticker)
+{
+    ticker.setRuning(true);
+    ticker.start();
+    const bool ended = ticker.wait(30000);
+    ticker.stopAndWait();
+    return ended;
 }
 
 } // namespace
@@ -99,49 +159,46 @@ void TestLightTickerThread::tickersSleepOnePeriodPerTick()
     QFETCH(QString, ticker);
     QFETCH(int, period);
 
-    TickLog log;
-    std::unique_ptr<LightTickerThread> thread;
-    if (ticker == "key")
-        thread = loggedTicker<updateLightMainThread>(&updateLightMainThread::sigDviceUpdateAllKeyColor, log);
-    else if (ticker == "side")
-        thread =
-            loggedTicker<updateLightMainThreadSide>(&updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, log);
-    else if (ticker == "ui")
-        thread = loggedTicker<updateLightMainThreadUI>(&updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, log);
-    else
-        thread =
-            loggedTicker<sendLightUpdataThread>(&sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, log);
+    const std::unique_ptr<LightTickerThread> thread = makeTicker(ticker);
     if (auto *periodic = qobject_cast<LightPeriodTicker *>(thread.get()))
         periodic->setTickPeriod(period);
-    thread->setRuning(true);
-    thread->start();
-    QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 60, 10000);
-    thread->stopAndWait();
-    QVERIFY(!thread->isRunning());
+    MovedClock clock(*thread, 60);
+    logTicks(*thread, clock, true);
+    QVERIFY(runToEnd(*thread));
 
-    // The period is kept: a loaded machine may wake a ticker late, but not most of the time.
-    const double median = log.medianIntervalMs();
-    QVERIFY2(median >= period - 0.5 && median <= period + 3.0, qPrintable(QString("median %1 ms").arg(median)));
-    // One sleep per tick; polling the clock each millisecond near the tick took three or more.
-    QVERIFY2(log.switchesPerTick() <= 1.5, qPrintable(QString("%1 switches per tick").arg(log.switchesPerTick())));
+    // One sleep per tick, asking for the whole period, and the ticks a period apart. Polling the
+    // clock each millisecond near the tick took three or more sleeps per tick.
+    const std::vector<MovedClock::Tick> ticks = clock.ticks();
+    for (size_t i = 1; i < ticks.size(); ++i) {
+        QStringList sleeps;
+        for (int64_t ms : ticks[i].sleepsMs)
+            sleeps << QString::number(ms);
+        QVERIFY2(ticks[i].sleepsMs == std::vector<int64_t>{period} && ticks[i].atMs - ticks[i - 1].atMs == period,
+                 qPrintable(QString("tick %1 came %2 ms after the one before, after sleeps of [%3] ms")
+                                .arg(i)
+                                .arg(ticks[i].atMs - ticks[i - 1].atMs)
+                                .arg(sleeps.join(", "))));
+    }
+    QVERIFY2(ticks.size() >= 59, qPrintable(QString("%1 ticks").arg(ticks.size())));
 }
 
 void TestLightTickerThread::unacknowledgedTickHoldsTheNext()
 {
     updateLightMainThread key;
-    std::atomic<int> ticks{0};
-    connect(
-        &key, &updateLightMainThread::sigDviceUpdateAllKeyColor, &key, [&ticks] { ++ticks; }, Qt::DirectConnection);
     key.setTickPeriod(LightTickRule::minPeriod);
-    key.setRuning(true);
-    key.start();
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.load(), 1, 10000);
-    // Many periods pass while the first tick waits for its handling.
-    QTest::qWait(200);
-    QCOMPARE(ticks.load(), 1);
-    key.acknowledgeTick();
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.load() >= 2, 10000);
-    key.stopAndWait();
+    // Twenty periods pass while the first tick waits for its handling; then it is handled.
+    constexpr int handledAfter = 20;
+    MovedClock clock(key, 40, [&key](int sleeps) {
+        if (sleeps == handledAfter)
+            key.acknowledgeTick();
+    });
+    logTicks(key, clock, false);
+    QVERIFY(runToEnd(key));
+
+    // The held tick comes at the first period after the handling, and only it.
+    const std::vector<MovedClock::Tick> ticks = clock.ticks();
+    QCOMPARE(ticks.size(), size_t(2));
+    QCOMPARE(ticks[1].atMs - ticks[0].atMs, int64_t(handledAfter * LightTickRule::minPeriod));
 }
 
 QTEST_GUILESS_MAIN(TestLightTickerThread)
