@@ -7,7 +7,8 @@
 // what the download actually did: every report takes one write turn and one read turn of 1 ms each
 // (its acknowledgement comes in that read turn), the download waits for the acknowledgement of the
 // last report it queued, and the wire keeps draining during the pauses. Stall: the longest gap between
-// ticks of a 5 ms timer on the GUI thread during the download.
+// ticks of a 5 ms timer on the GUI thread during the download. A run over a target is marked OVER and
+// makes the exit status non-zero. Each run also gives the pacing steps the I/O thread waited for.
 
 #include "device/MainHidInterFace.h"
 #include "sdk/protocol/HidCmd.h"
@@ -27,12 +28,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 constexpr double kTurnMs = 1.0;
+constexpr double kRatioTarget = 1.020;
 constexpr qint64 kStallTargetMs = 30;
+
+const char *overMark(bool over)
+{
+    return over ? " OVER" : "";
+}
 
 enum class Step { Report, AckWait, Pause };
 
@@ -185,6 +193,7 @@ int main(int argc, char *argv[])
 
     const Profile profiles[] = {{"empty", 0, 0, 0, 0}, {"typical", 3, 6, 6, 12}, {"full", 10, 20, 40, 0}};
     bool allComplete = true;
+    int runsOver = 0;
     for (const Profile &shape : profiles) {
         OnboardProfileFixture profile(dir.path() + "/" + shape.name);
         fillProfile(profile, shape.macros, shape.macroKeys, shape.advancedKeys, shape.remaps);
@@ -223,6 +232,7 @@ int main(int argc, char *argv[])
 
             StallProbe probe;
             probe.start();
+            const int stepsBefore = hid.pacingSteps();
             const auto start = std::chrono::steady_clock::now();
             const bool successful = download.run(request);
             const double returnedMs =
@@ -238,6 +248,7 @@ int main(int argc, char *argv[])
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                 dump = sim.dump(id);
             } while (!wireSpan(dump, reports, &firstMs, &lastMs) && drained.elapsed() < 10000);
+            const int pacingSteps = hid.pacingSteps() - stepsBefore;
             hid.closeHid();
             hid.wait();
 
@@ -251,22 +262,28 @@ int main(int argc, char *argv[])
                                   });
             allComplete = allComplete && complete;
             const int ackWaits = int(std::count(trace.begin(), trace.end(), Step::AckWait));
-            std::printf("%-7s run %d: %s, %d reports, %d acknowledgement waits, total %.1f ms, floor %.1f ms, "
-                        "ratio %.3f, longest stall %lld ms\n",
-                        shape.name, run + 1, complete ? "complete" : "INCOMPLETE", reports, ackWaits, total, floor,
-                        total / floor, static_cast<long long>(probe.longestGapMs()));
+            const bool ratioOver = total / floor > kRatioTarget;
+            const bool stallOver = probe.longestGapMs() > kStallTargetMs;
+            runsOver += ratioOver || stallOver ? 1 : 0;
+            std::printf("%-7s run %d: %s, %d reports, %d acknowledgement waits, %d pacing steps, total %.1f ms, "
+                        "floor %.1f ms, ratio %.3f%s, longest stall %lld ms%s\n",
+                        shape.name, run + 1, complete ? "complete" : "INCOMPLETE", reports, ackWaits, pacingSteps,
+                        total, floor, total / floor, overMark(ratioOver), static_cast<long long>(probe.longestGapMs()),
+                        overMark(stallOver));
             figures.ratios.push_back(total / floor);
             figures.totals.push_back(total);
             figures.floors.push_back(floor);
             figures.stalls.push_back(double(probe.longestGapMs()));
             sim.control("unplug " + QString::number(id));
         }
-        std::printf("%-7s median of %d: total %.1f ms, floor %.1f ms, ratio %.3f (%.3f-%.3f, target <= 1.050), "
+        std::printf("%-7s median of %d: total %.1f ms, floor %.1f ms, ratio %.3f (%.3f-%.3f, target <= %.3f), "
                     "longest stall %.0f ms (%.0f-%.0f, target <= %lld)\n",
                     shape.name, runs, median(figures.totals), median(figures.floors), median(figures.ratios),
-                    spread(figures.ratios, false), spread(figures.ratios, true), median(figures.stalls),
+                    spread(figures.ratios, false), spread(figures.ratios, true), kRatioTarget, median(figures.stalls),
                     spread(figures.stalls, false), spread(figures.stalls, true),
                     static_cast<long long>(kStallTargetMs));
     }
-    return allComplete ? 0 : 1;
+    if (runsOver > 0)
+        std::printf("OVER: %d of %d runs over a target\n", runsOver, runs * int(std::size(profiles)));
+    return allComplete && runsOver == 0 ? 0 : 1;
 }

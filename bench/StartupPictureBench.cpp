@@ -1,10 +1,11 @@
 // StartupPictureBench [runs]: from the end of the inquiry chain to the final keyboard picture. The
 // program's main window against kbdsim: first started with a simulated cable keyboard plugged,
 // then runs that plug the keyboard again; each waits until the keyboard is current, its picture
-// painted and its light synchronised, and unplugs it. The
-// figure is the time from the last settings report (0x13) the simulator received before the
-// picture's first paint to that paint, both on the system's monotonic clock. Run it under a
-// display (Xvfb and a window manager). Default: 10 runs.
+// painted and its light synchronised, and unplugs it. The figure is the time from the last settings
+// report (0x13) the simulator received to the picture's first paint after it, both on the system's
+// monotonic clock. A run without a 0x13, or without a paint after the last one, cannot be timed: it
+// is printed as a failure and makes the exit status non-zero. Run it under a display (Xvfb and a
+// window manager). Default: 10 runs.
 
 #include "bench/BenchHome.h"
 #include "bench/Percentile.h"
@@ -39,30 +40,29 @@ double monotonicMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-// The first paint of every keyboard picture, by picture.
-class FirstPaints : public QObject
+// Every paint of every keyboard picture, in order, by picture.
+class PicturePaints : public QObject
 {
 public:
-    std::map<const QObject *, double> at;
+    std::map<const QObject *, std::vector<double>> at;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && qobject_cast<hidDeviceJoinFrame *>(watched) && !at.count(watched))
-            at[watched] = monotonicMs();
+        if (event->type() == QEvent::Paint && qobject_cast<hidDeviceJoinFrame *>(watched))
+            at[watched].push_back(monotonicMs());
         return false;
     }
 };
 
-// The simulator's receive time of the last 0x13 before the given time, in ms; -1 when none.
-double lastSettingsReportBefore(KbdsimProcess &sim, int id, double before)
+// The simulator's receive time of the last 0x13, in ms; -1 when none.
+double lastSettingsReport(KbdsimProcess &sim, int id)
 {
     double last = -1;
     for (const QJsonValue &entry : sim.dump(id).value("received").toArray()) {
         const QByteArray report = QByteArray::fromHex(entry.toObject().value("report").toString().toLatin1());
-        const double at = entry.toObject().value("us").toDouble() / 1000.0;
-        if (report.size() > 1 && uchar(report.at(1)) == CMD_SETTINGS && at <= before)
-            last = std::max(last, at);
+        if (report.size() > 1 && uchar(report.at(1)) == CMD_SETTINGS)
+            last = std::max(last, entry.toObject().value("us").toDouble() / 1000.0);
     }
     return last;
 }
@@ -80,13 +80,14 @@ int main(int argc, char **argv)
     int id = 0;
     if (!startBenchHome(home, sim, "Aster104", &id))
         return 1;
-    FirstPaints paints;
+    PicturePaints paints;
     app.installEventFilter(&paints);
     auto window = std::make_unique<DMainWidget>();
     window->show();
     DDevicePage *page = window->devicePage();
 
     std::vector<double> gaps;
+    int untimed = 0;
     for (int run = 0; run <= runs; ++run) {
         // A new picture may take the address of one gone before.
         if (run > 0)
@@ -106,15 +107,22 @@ int main(int argc, char **argv)
             return 1;
         }
         runEventLoopFor(500);
-        const double painted = paints.at[page->getKeyView()];
-        const double settings = lastSettingsReportBefore(sim, id, painted);
-        if (settings < 0)
-            std::printf("%s %2d: no 0x13 before the picture\n", run ? "hot-plug" : "start-up", run);
-        else
-            std::printf("%s %2d: 0x13 to final picture %7.1f ms\n", run ? "hot-plug" : "start-up", run,
-                        painted - settings);
-        if (settings >= 0 && run > 0)
-            gaps.push_back(painted - settings);
+        const char *kind = run ? "hot-plug" : "start-up";
+        const std::vector<double> &painted = paints.at[page->getKeyView()];
+        const double settings = lastSettingsReport(sim, id);
+        const auto final = std::lower_bound(painted.begin(), painted.end(), settings);
+        if (settings < 0) {
+            std::printf("%s %2d: FAILED, no 0x13 reached the keyboard\n", kind, run);
+            ++untimed;
+        } else if (final == painted.end()) {
+            std::printf("%s %2d: FAILED, no picture painted after the last 0x13 (the last paint %.1f ms before it)\n",
+                        kind, run, settings - painted.back());
+            ++untimed;
+        } else {
+            std::printf("%s %2d: 0x13 to final picture %7.1f ms\n", kind, run, *final - settings);
+            if (run > 0)
+                gaps.push_back(*final - settings);
+        }
         std::fflush(stdout);
         sim.control(QString("unplug %1").arg(id));
         if (!QTest::qWaitFor([&] { return !page->getCurrentDeviceItem(); }, 30000)) {
@@ -123,10 +131,12 @@ int main(int argc, char **argv)
         }
         runEventLoopFor(1000);
     }
-    if (gaps.empty())
-        return 1;
-    std::printf("hot-plug: 0x13 to final picture: median %.1f ms, p95 %.1f ms (range %.1f .. %.1f, n=%zu)\n",
-                percentile(gaps, 0.5), percentile(gaps, 0.95), percentile(gaps, 0), percentile(gaps, 1), gaps.size());
+    if (!gaps.empty())
+        std::printf("hot-plug: 0x13 to final picture: median %.1f ms, p95 %.1f ms (range %.1f .. %.1f, n=%zu)\n",
+                    percentile(gaps, 0.5), percentile(gaps, 0.95), percentile(gaps, 0), percentile(gaps, 1),
+                    gaps.size());
+    if (untimed > 0)
+        std::printf("FAILED: %d of %d runs could not be timed\n", untimed, runs + 1);
     window.reset();
-    return 0;
+    return untimed == 0 && !gaps.empty() ? 0 : 1;
 }

@@ -203,7 +203,7 @@ void MainHidInterFace::run()
                 read = readTurn() || read;
         }
         if (read || (wrote && hasWritableReport())) {
-            CVorlanHid_highPrecisionTimerRuning(2 * kPacingValue, m_pacingTimer);
+            waitPacingStep();
             continue;
         }
         // Nothing left to do: block until a producer, the keyboard or the handshake wakes the
@@ -213,13 +213,24 @@ void MainHidInterFace::run()
         if (!m_isOpen)
             break;
         // The last report left just before the block: the next one keeps the spacing of the grid
-        // it went out on. Otherwise the grid starts again from the wake-up.
-        if (wrote && std::chrono::steady_clock::now() - m_lastWriteAt < std::chrono::milliseconds(2))
-            CVorlanHid_highPrecisionTimerRuning(2 * kPacingValue, m_pacingTimer);
-        else
+        // it went out on. A reply that ended the block is read at once, so the report it lets the
+        // GUI thread queue (a download's next one) is there for the write turn of the grid's next
+        // step. Otherwise the grid starts again from the wake-up.
+        if (wrote && std::chrono::steady_clock::now() - m_lastWriteAt < std::chrono::milliseconds(2)) {
+            if (!m_isWriteTurn)
+                readTurn();
+            waitPacingStep();
+        } else {
             CVorlanHid_highPrecisionTimerStart(m_pacingTimer);
+        }
     }
     std::lock_guard<std::mutex> runEnd(m_runEndMutex);
+}
+
+void MainHidInterFace::waitPacingStep()
+{
+    CVorlanHid_highPrecisionTimerRuning(2 * kPacingValue, m_pacingTimer);
+    ++m_pacingSteps;
 }
 
 int MainHidInterFace::msUntilHandshake() const
@@ -234,10 +245,11 @@ bool MainHidInterFace::blockWhileIdle()
     const int timeoutMs = msUntilHandshake();
     if (m_incoming.isFull()) {
         // Reports stay with the device until the GUI thread takes the waiting ones and wakes us.
+        // A write turn may have taken the wake-up of a closing already.
         pollfd wake{m_wakeFd, POLLIN, 0};
-        ::poll(&wake, m_wakeFd >= 0 ? 1 : 0, timeoutMs);
-        uint64_t wakeUps = 0;
-        return m_wakeFd >= 0 && ::read(m_wakeFd, &wakeUps, sizeof(wakeUps)) > 0 && wakeUps > 0;
+        if (m_isOpen)
+            ::poll(&wake, m_wakeFd >= 0 ? 1 : 0, timeoutMs);
+        return takeWakeRequests();
     }
     // No lock on the handle: closing wakes this wait, and the SDK keeps the device open under it.
     if (m_isOpen && CVorlanHid_WaitReadable(m_handle, timeoutMs, m_wakeFd) < 0 && m_isOpen) {
@@ -245,9 +257,13 @@ bool MainHidInterFace::blockWhileIdle()
         pollfd wake{m_wakeFd, POLLIN, 0};
         ::poll(&wake, m_wakeFd >= 0 ? 1 : 0, timeoutMs);
     }
+    return takeWakeRequests();
+}
+
+bool MainHidInterFace::takeWakeRequests()
+{
     uint64_t wakeUps = 0;
-    const bool requested = m_wakeFd >= 0 && ::read(m_wakeFd, &wakeUps, sizeof(wakeUps)) > 0 && wakeUps > 0;
-    return requested;
+    return m_wakeFd >= 0 && ::read(m_wakeFd, &wakeUps, sizeof(wakeUps)) > 0 && wakeUps > 0;
 }
 
 void MainHidInterFace::wakeThread()
@@ -299,6 +315,10 @@ bool MainHidInterFace::writeTurn()
     ReportBuffer report;
     const bool taken = takeNextReport(&report);
     if (taken) {
+        // The wake-ups asked for so far are answered by this turn (the loop looks at the queues
+        // again before it blocks): left pending, the producer's wake-up for this report would end
+        // the next block at once, before the reply it waits for.
+        takeWakeRequests();
         std::lock_guard<std::mutex> io(m_ioMutex);
         if (m_isOpen && m_handle != 0)
             CVorlanHid_HidWriteBuff(m_handle, report.data(), m_hidPathLatin1.constData());

@@ -48,6 +48,9 @@ public:
     static constexpr int maxQueuedCommands = 4096;
     static constexpr int maxWaitingReports = 256;
 
+    // Pacing steps (two ticks each) the thread has waited for so far, for tests and benchmarks.
+    int pacingSteps() const { return m_pacingSteps; }
+
 signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
@@ -71,6 +74,9 @@ private:
     bool readTurn();
     // Returns whether a producer asked for the wake-up.
     bool blockWhileIdle();
+    // Clears the wake-up requests; returns whether there were any.
+    bool takeWakeRequests();
+    void waitPacingStep();
     void wakeThread();
     int msUntilHandshake() const;
     // GUI thread: emits every report that waits.
@@ -103,6 +109,7 @@ private:
     const int m_wakeFd;
     // Steady-clock milliseconds of the next handshake.
     std::atomic<int64_t> m_nextHandshakeMs{0};
+    std::atomic<int> m_pacingSteps{0};
     // Taken at the end of run() and in the destructor: QThread::wait synchronises inside Qt,
     // where thread checkers cannot see it.
     std::mutex m_runEndMutex;

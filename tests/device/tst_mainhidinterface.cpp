@@ -71,6 +71,7 @@ private slots:
     void closingDuringHeavyTrafficIsClean_data();
     void closingDuringHeavyTrafficIsClean();
     void lightBatchesArePacedAtOneWakeUpPerReport();
+    void reportQueuedOnAReplyGoesOutOneStepLater();
 
 private:
     std::vector<SimReport> waitForReports(size_t count);
@@ -431,6 +432,54 @@ void TestMainHidInterFace::lightBatchesArePacedAtOneWakeUpPerReport()
     // switches a report.
     QVERIFY2(switches <= batches * batch * 3 / 2,
              qPrintable(QString("%1 switches for %2 reports").arg(switches).arg(batches * batch)));
+}
+
+void TestMainHidInterFace::reportQueuedOnAReplyGoesOutOneStepLater()
+{
+    // As a download does: each report queued as soon as the reply to the one before arrives.
+    constexpr int exchanges = 30;
+    MainHidInterFace hid(0, "Aster104");
+    QSignalSpy serial(&hid, &MainHidInterFace::sigHidSnGetOver);
+    QEventLoop exchanging;
+    int replies = 0;
+    connect(&hid, &MainHidInterFace::sigHidDataArrived, this, [&](const QByteArray &report) {
+        if (report[1] != CMD_LAYOUT_CHECK)
+            return;
+        if (++replies < exchanges)
+            hid.sendCommand(HidCmdReport(CMD_LAYOUT_CHECK).data());
+        else
+            exchanging.quit();
+    });
+    QCOMPARE(hid.openHid(m_path), 0);
+    hid.start();
+    QTRY_COMPARE_WITH_TIMEOUT(serial.count(), 1, 20000);
+    const int stepsBefore = hid.pacingSteps();
+    QCOMPARE(hid.sendCommand(HidCmdReport(CMD_LAYOUT_CHECK).data()), 0);
+    QTimer::singleShot(20000, &exchanging, &QEventLoop::quit);
+    exchanging.exec();
+    QCOMPARE(replies, exchanges);
+    const int steps = hid.pacingSteps() - stepsBefore;
+
+    std::vector<int64_t> times;
+    m_server->withKeyboard(m_keyboard, [&](SimKeyboard &k) {
+        for (const SimLogEntry &entry : k.receivedLog()) {
+            if (entry.report[1] == CMD_LAYOUT_CHECK)
+                times.push_back(entry.milliseconds);
+        }
+    });
+    QCOMPARE(int(times.size()), exchanges);
+    std::vector<int64_t> gaps;
+    for (size_t i = 1; i < times.size(); ++i)
+        gaps.push_back(times[i] - times[i - 1]);
+    std::sort(gaps.begin(), gaps.end());
+    // Still paced: not two reports in the same millisecond (the median, as the simulator may take
+    // a report late).
+    QVERIFY2(gaps[gaps.size() / 2] >= 1, qPrintable(QString("median gap %1 ms").arg(gaps[gaps.size() / 2])));
+    // One step a report: the reply is read as it comes, not a step later, and the wake-up that asked
+    // for the next report does not end the block before the next reply. Each costing a step would
+    // make two a report.
+    QVERIFY2(steps <= exchanges * 3 / 2,
+             qPrintable(QString("%1 pacing steps for %2 reports").arg(steps).arg(exchanges)));
 }
 
 QTEST_GUILESS_MAIN(TestMainHidInterFace)
