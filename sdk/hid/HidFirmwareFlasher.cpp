@@ -103,11 +103,15 @@ int HidFirmwareFlasher::checkImage(const std::vector<uint8_t> &image, const std:
     const BinImageLayout *layout = row ? BinImageLayout::forKind(row->kind) : nullptr;
     if (!layout)
         return FirmwareUpgradeOtherModel;
+    // The length first: the identity lies near the end, so a cut image would read as another
+    // model's.
+    if (image.size() > layout->readWindow)
+        return FirmwareUpgradeTooLarge;
+    if (image.size() != layout->imageSize)
+        return FirmwareUpgradeBadImage;
     const BinImageIdentity identity = BinImageIdentity::read(image, *layout);
     if (compareFirmwareText(identity.field(BinImageIdentity::Model), model) != 0)
         return FirmwareUpgradeOtherModel;
-    if (image.size() > layout->readWindow)
-        return FirmwareUpgradeTooLarge;
     return checkBinImage(image, *layout) == BinImageCheck::Ok ? FirmwareUpgradeOk : FirmwareUpgradeBadImage;
 }
 

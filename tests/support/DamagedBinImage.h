@@ -8,14 +8,16 @@
 #include <cstdint>
 #include <vector>
 
-// A whole ".bin" image of the layout damaged as named: "cut" 64 bytes after its identity,
-// "appended" one byte, "zeroed" 256 bytes of its body, "flipped" one bit of its body, "record" one
-// bit of its check record.
+// A whole ".bin" image of the layout damaged as named: "cut" 64 bytes after its identity, "halved"
+// (its identity goes with the second half), "appended" one byte, "zeroed" 256 bytes of its body,
+// "flipped" one bit of its body, "record" one bit of its check record.
 inline std::vector<uint8_t> damagedBinImage(std::vector<uint8_t> bytes, const BinImageLayout &layout,
                                             const QString &damage)
 {
     if (damage == "cut")
         bytes.resize(layout.identityOffset + BinImageLayout::identitySize + 64);
+    else if (damage == "halved")
+        bytes.resize(bytes.size() / 2);
     else if (damage == "appended")
         bytes.push_back(0);
     else if (damage == "zeroed")

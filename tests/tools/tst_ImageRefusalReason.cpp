@@ -33,6 +33,8 @@ void TestImageRefusalReason::reasonOfEachCode_data()
                                   << "not an image: not a regular file";
     QTest::newRow(".bin cut") << int(FirmwareUpgradeBadImage) << true << layout - 64 << layout
                               << "wrong length for its layout";
+    QTest::newRow(".bin cut in half") << int(FirmwareUpgradeBadImage) << true << layout / 2 << layout
+                                      << "wrong length for its layout";
     QTest::newRow(".bin one byte long") << int(FirmwareUpgradeBadImage) << true << layout + 1 << layout
                                         << "wrong length for its layout";
     QTest::newRow(".bin damaged body") << int(FirmwareUpgradeBadImage) << true << layout << layout

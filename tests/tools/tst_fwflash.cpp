@@ -85,6 +85,8 @@ void TestFwflash::damagedImagesAreRefusedAndTheKeyboardStays_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow(".bin cut 64 bytes after the identity") << "cut"
                                                           << "wrong length for its layout";
+    QTest::newRow(".bin cut in half") << "halved"
+                                      << "wrong length for its layout";
     QTest::newRow(".bin 256 bytes zeroed") << "zeroed"
                                            << "body check failed";
     QTest::newRow(".bin one bit flipped") << "flipped"

@@ -305,6 +305,7 @@ void TestHidFirmwareUpgrade::damagedImagesAreRefusedBeforeStart_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::newRow("cut 64 bytes after the identity") << "cut";
+    QTest::newRow("cut in half") << "halved";
     QTest::newRow("one byte appended") << "appended";
     QTest::newRow("256 bytes zeroed") << "zeroed";
     QTest::newRow("one bit flipped") << "flipped";

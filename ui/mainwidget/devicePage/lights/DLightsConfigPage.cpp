@@ -202,35 +202,18 @@ void DLightsConfigPage::loadProfileLightMode()
 
 void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
 {
-    const QByteArray index = profileIndexText();
-    if (m_isKeyboardArea) {
-        if (m_sideSupport.modes.isEmpty())
-            return;
-        m_ui->frame_D->hide();
-        setSliderSteps(m_sideSupport);
-        m_isKeyboardArea = false;
-        m_ui->stackedWidget->setCurrentWidget(m_ui->page_SideLightMode);
-        m_sideMode = CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, index.constData(), 1);
-        loadAreaRecord(1);
-        updateSideControls(m_sideMode);
-    } else {
-        setSliderSteps(m_keyboardSupport);
-        m_isKeyboardArea = true;
-        m_ui->stackedWidget->setCurrentWidget(m_ui->page_KeyboardLightMode);
-        m_keyboardMode = CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, index.constData(), 0);
-        loadAreaRecord(0);
-        updateKeyboardControls(m_keyboardMode);
-        if (m_keyboardMode == KB_LIGHT_CUSTOM)
-            m_ui->frame_D->show();
-    }
+    if (m_isKeyboardArea && m_sideSupport.modes.isEmpty())
+        return;
+    showArea(m_isKeyboardArea ? LIGHT_AREA_SIDE : LIGHT_AREA_KEYBOARD);
 }
 
 void DLightsConfigPage::switchLightArea(int area, int)
 {
-    // The toggle turns to the other area, so start from the opposite of the target.
-    m_isKeyboardArea = area != 0;
-    m_ui->frame_D->hide();
-    on_toolButton_LightSelectTypeChanged_clicked();
+    // A keyboard without a side light keeps the key backlight shown. An area the profile cannot
+    // hold is not shown, and the preview keeps what it runs.
+    const bool toSide = area != LIGHT_AREA_KEYBOARD;
+    if ((!toSide || !m_sideSupport.modes.isEmpty()) && !showArea(toSide ? LIGHT_AREA_SIDE : LIGHT_AREA_KEYBOARD))
+        return;
     emit sigLightConfigHaveChanged(LIGHT_CHANGE_AREA, m_currentLight);
 }
 

@@ -130,7 +130,9 @@ private:
     void setupButtonGroups();
     QButtonGroup *buttonGroup(const LightButtonInfo *buttons, int count);
     void applyTexts();
-    void loadAreaRecord(int area);
+    // Shows the area with its mode in use and that mode's record (its default one, added, when the
+    // profile has none); false, told, and the area shown as it was when the profile refuses the write.
+    bool showArea(int area);
     // The record of the area's mode (its default one, added, when the profile has none), with the
     // mode made the area's mode in use; false when the profile refuses the write.
     bool storeAreaRecord(int area, int mode, colorInfoData *record);
@@ -178,6 +180,8 @@ private:
     LightModeSupport m_keyboardSupport;
     LightModeSupport m_sideSupport;
     colorInfoData m_currentLight = {};
+    // The record shown as the profile last took it: what a refused change goes back to.
+    colorInfoData m_storedLight = {};
     // First colour R, G, B, then second colour R, G, B, being edited.
     int m_editColors[6] = {0, 0, 0, 0, 0, 0};
     int m_keyboardMode = -1;

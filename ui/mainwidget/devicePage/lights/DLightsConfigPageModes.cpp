@@ -106,19 +106,34 @@ void DLightsConfigPage::tellLightNotStored(const QString &what)
     emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
 }
 
-void DLightsConfigPage::loadAreaRecord(int area)
+bool DLightsConfigPage::showArea(int area)
 {
-    const int mode = area == LIGHT_AREA_KEYBOARD ? m_keyboardMode : m_sideMode;
+    const bool keyboard = area == LIGHT_AREA_KEYBOARD;
+    const int mode =
+        CVorlanXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, profileIndexText().constData(), area);
     colorInfoData record{};
-    // The mode is the one in use already: at most its missing record is written, and the area is
-    // shown with that record either way.
-    storeAreaRecord(area, mode, &record);
+    // The area is shown only once the profile holds the record of its mode in use.
+    if (!storeAreaRecord(area, mode, &record)) {
+        tellLightNotStored(QString("light record of area %1 mode %2").arg(area).arg(mode));
+        return false;
+    }
+    setSliderSteps(keyboard ? m_keyboardSupport : m_sideSupport);
+    m_isKeyboardArea = keyboard;
+    m_ui->stackedWidget->setCurrentWidget(keyboard ? m_ui->page_KeyboardLightMode : m_ui->page_SideLightMode);
+    (keyboard ? m_keyboardMode : m_sideMode) = mode;
     showAreaRecord(area, record);
+    if (keyboard)
+        updateKeyboardControls(mode);
+    else
+        updateSideControls(mode);
+    m_ui->frame_D->setVisible(keyboard && mode == KB_LIGHT_CUSTOM);
+    return true;
 }
 
 void DLightsConfigPage::showAreaRecord(int area, const colorInfoData &record)
 {
     m_currentLight = record;
+    m_storedLight = record;
     const int colors[6] = {m_currentLight.colorR,   m_currentLight.colorG,   m_currentLight.colorB,
                            m_currentLight.bgColorR, m_currentLight.bgColorG, m_currentLight.bgColorB};
     std::copy(std::begin(colors), std::end(colors), std::begin(m_editColors));
@@ -214,15 +229,21 @@ void DLightsConfigPage::applyLightConfig(int kind)
     const QByteArray index = profileIndexText();
     const int area = light.area;
     const int mode = light.lightMode;
-    if (CVorlanXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath, index.constData(), area, mode)
-        && !CVorlanXML_ModifyProFileLightInfoItem(m_profileXmlPath, index.constData(), area, mode, light)) {
+    // A record the profile lacks is added with the change: nothing goes out that it does not hold.
+    const bool stored =
+        CVorlanXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath, index.constData(), area, mode)
+            ? CVorlanXML_ModifyProFileLightInfoItem(m_profileXmlPath, index.constData(), area, mode, light)
+            : CVorlanXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), light);
+    if (!stored) {
         tellLightNotStored(QString("light record of area %1 mode %2").arg(area).arg(mode));
-        // The controls show the record as stored; the keyboard and the preview keep it.
-        colorInfoData stored = light;
-        CVorlanXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), area, mode, &stored);
-        showAreaRecord(area, stored);
+        // The controls show the record as stored, or as last stored when the profile has lost it;
+        // the keyboard and the preview keep it.
+        colorInfoData shown = m_storedLight;
+        CVorlanXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), area, mode, &shown);
+        showAreaRecord(area, shown);
         return;
     }
+    m_storedLight = light;
     emit sigLightConfigHaveChanged(kind, light);
     if (light.area == LIGHT_AREA_KEYBOARD)
         sendKeyboardLightReport(light);

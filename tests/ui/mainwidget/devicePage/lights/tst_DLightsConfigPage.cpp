@@ -54,6 +54,10 @@ LightModeSupport support(const QList<int> &modes, int speedSteps = 4, int bright
 const QList<int> kEveryKeyboardMode = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 100};
 const QList<int> kEverySideMode = {0, 1, 2, 3, 4, 5};
 
+// Keyboard Wave: brightness 3, speed 4, red, direction Up, no full colour; side Wave: brightness 2.
+const colorInfoData kKeyboardWave = {0, 2, 3, 4, 255, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+const colorInfoData kSideWave = {1, 2, 2, 3, 0, 255, 0, 0, 0, 0, 0, 1, 0, 0};
+
 } // namespace
 
 class tst_DLightsConfigPage : public QObject
@@ -99,6 +103,7 @@ private:
     void change(const QString &control, int tick);
     QString shownLight() const;
     QString storedLight(int area) const;
+    void dropWaveRecord(int area);
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QByteArray m_path;
@@ -413,6 +418,15 @@ void tst_DLightsConfigPage::areaToggleSendsNothing()
     QVERIFY(m_page->isSideLightArea());
     QTest::mouseClick(button("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
     QVERIFY(!m_page->isSideLightArea());
+    {
+        // Both records stored, the toggle writes nothing, so a full disk does not hold it back.
+        const StoreWriteFault full(1);
+        QTest::mouseClick(button("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
+        QVERIFY(m_page->isSideLightArea());
+        QTest::mouseClick(button("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
+        QVERIFY(!m_page->isSideLightArea());
+        QCOMPARE(full.writes(), 0);
+    }
     QVERIFY(m_reports.isEmpty());
     QCOMPARE(changed.count() + keyboard.count() + side.count(), 0);
 }
@@ -598,6 +612,11 @@ void tst_DLightsConfigPage::change(const QString &control, int tick)
         m_page->applyPresetColor("0,0,255");
         return;
     }
+    // The device page's call when the keyboard reports a change of its side light.
+    if (control == "side light reported") {
+        m_page->switchLightArea(LIGHT_AREA_SIDE, 0);
+        return;
+    }
     if (control.startsWith("frame_")) {
         auto *slider = m_page->findChild<QFrame *>(control)->findChild<sliderCustomWidget *>();
         QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->tickPositions().at(tick), slider->grooveY()));
@@ -653,21 +672,31 @@ void tst_DLightsConfigPage::refusedChangeIsToldAndGoesNowhere_data()
     QTest::addColumn<bool>("side");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("tick");
+    // The area whose Wave record the profile loses behind the tab before the change; -1 for none.
+    QTest::addColumn<int>("lost");
     QTest::addColumn<QString>("logged");
-    // The report of the same change once the profile takes it: command, then one byte and its value.
+    // The report of the same change once the profile takes it: command (0 for none), then one byte
+    // and its value.
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("byte");
     QTest::addColumn<int>("value");
     const QString keyboardRecord = "light record of area 0 mode 2";
-    QTest::newRow("mode") << false << "toolButton_Static" << -1 << "light mode 0 of area 0" << 0x06 << 6 << 0;
-    QTest::newRow("brightness") << false << "frame_SliderBrightness" << 0 << keyboardRecord << 0x06 << 7 << 0;
-    QTest::newRow("speed") << false << "frame_SliderSpeed" << 0 << keyboardRecord << 0x06 << 8 << 0;
-    QTest::newRow("direction") << false << "pushButton_Down" << -1 << keyboardRecord << 0x06 << 15 << 3;
-    QTest::newRow("colour") << false << "preset" << -1 << keyboardRecord << 0x06 << 11 << 255;
-    QTest::newRow("full colour") << false << "checkBox_FullColorMode" << -1 << keyboardRecord << 0x06 << 16 << 1;
-    QTest::newRow("side mode") << true << "toolButton_SideNeon" << -1 << "light mode 4 of area 1" << 0x07 << 6 << 4;
-    QTest::newRow("side brightness") << true << "frame_SliderBrightness" << 4 << "light record of area 1 mode 2" << 0x07
-                                     << 7 << 4;
+    const QString sideRecord = "light record of area 1 mode 2";
+    QTest::newRow("mode") << false << "toolButton_Static" << -1 << -1 << "light mode 0 of area 0" << 0x06 << 6 << 0;
+    QTest::newRow("brightness") << false << "frame_SliderBrightness" << 0 << -1 << keyboardRecord << 0x06 << 7 << 0;
+    QTest::newRow("speed") << false << "frame_SliderSpeed" << 0 << -1 << keyboardRecord << 0x06 << 8 << 0;
+    QTest::newRow("direction") << false << "pushButton_Down" << -1 << -1 << keyboardRecord << 0x06 << 15 << 3;
+    QTest::newRow("colour") << false << "preset" << -1 << -1 << keyboardRecord << 0x06 << 11 << 255;
+    QTest::newRow("full colour") << false << "checkBox_FullColorMode" << -1 << -1 << keyboardRecord << 0x06 << 16 << 1;
+    QTest::newRow("side mode") << true << "toolButton_SideNeon" << -1 << -1 << "light mode 4 of area 1" << 0x07 << 6
+                               << 4;
+    QTest::newRow("side brightness") << true << "frame_SliderBrightness" << 4 << -1 << sideRecord << 0x07 << 7 << 4;
+    QTest::newRow("side area without its record")
+        << false << "toolButton_LightSelectTypeChanged" << -1 << 1 << sideRecord << 0 << 0 << 0;
+    QTest::newRow("side light reported without its record")
+        << false << "side light reported" << -1 << 1 << sideRecord << 0 << 0 << 0;
+    QTest::newRow("side brightness of a lost record")
+        << true << "frame_SliderBrightness" << 4 << 1 << sideRecord << 0x07 << 7 << 4;
 }
 
 void tst_DLightsConfigPage::refusedChangeIsToldAndGoesNowhere()
@@ -675,13 +704,13 @@ void tst_DLightsConfigPage::refusedChangeIsToldAndGoesNowhere()
     QFETCH(bool, side);
     QFETCH(QString, control);
     QFETCH(int, tick);
+    QFETCH(int, lost);
     QFETCH(QString, logged);
     QFETCH(int, command);
     QFETCH(int, byte);
     QFETCH(int, value);
-    // Keyboard Wave: brightness 3, speed 4, red, direction Up, no full colour; side Wave: brightness 2.
-    QVERIFY(CVorlanXML_AddProFileLightInfoItem(m_path.constData(), "1", {0, 2, 3, 4, 255, 0, 0, 0, 0, 0, 2, 0, 0, 0}));
-    QVERIFY(CVorlanXML_AddProFileLightInfoItem(m_path.constData(), "1", {1, 2, 2, 3, 0, 255, 0, 0, 0, 0, 0, 1, 0, 0}));
+    QVERIFY(CVorlanXML_AddProFileLightInfoItem(m_path.constData(), "1", kKeyboardWave));
+    QVERIFY(CVorlanXML_AddProFileLightInfoItem(m_path.constData(), "1", kSideWave));
     makePage();
     m_page->setLightModeSupport(support(kEveryKeyboardMode), support(kEverySideMode));
     m_page->loadProfileLightMode();
@@ -689,6 +718,10 @@ void tst_DLightsConfigPage::refusedChangeIsToldAndGoesNowhere()
         QTest::mouseClick(button("toolButton_LightSelectTypeChanged"), Qt::LeftButton);
     const int area = side ? LIGHT_AREA_SIDE : LIGHT_AREA_KEYBOARD;
     QCOMPARE(shownLight(), storedLight(area));
+    const QString shown = shownLight();
+    const colorInfoData held = m_page->currentLight();
+    if (lost >= 0)
+        dropWaveRecord(lost);
     m_reports.clear();
     QSignalSpy tips(m_page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
     // What the light engine and the keyboard picture follow.
@@ -711,15 +744,38 @@ void tst_DLightsConfigPage::refusedChangeIsToldAndGoesNowhere()
     QCOMPARE(tips.at(0).at(0).toString(), QString("Operate failed"));
     QCOMPARE(changed.size() + custom.size() + keyboardMode.size() + sideMode.size(), 0);
     QVERIFY(m_reports.isEmpty());
-    QCOMPARE(shownLight(), storedLight(area));
-    QCOMPARE(fields(m_page->currentLight()), fields(stored(area, modeInUse(area))));
+    // The area and the record shown before the change, whether or not the profile still holds it.
+    QCOMPARE(m_page->isSideLightArea(), side);
+    QCOMPARE(shownLight(), shown);
+    QCOMPARE(fields(m_page->currentLight()), fields(held));
+    if (lost != area) {
+        QCOMPARE(shownLight(), storedLight(area));
+        QCOMPARE(fields(m_page->currentLight()), fields(stored(area, modeInUse(area))));
+    }
 
-    // Taken by the profile, the same change goes out once.
+    // Taken by the profile, the same change goes out once; a turn to the side area sends nothing.
     change(control, tick);
-    QCOMPARE(m_reports.size(), 1);
-    QCOMPARE(int(quint8(m_reports.at(0).at(1))), command);
-    QCOMPARE(int(quint8(m_reports.at(0).at(byte))), value);
+    QCOMPARE(m_reports.size(), command ? 1 : 0);
+    if (command) {
+        QCOMPARE(int(quint8(m_reports.at(0).at(1))), command);
+        QCOMPARE(int(quint8(m_reports.at(0).at(byte))), value);
+    }
     QCOMPARE(tips.size(), 1);
+    const bool sideShown = m_page->isSideLightArea();
+    QCOMPARE(sideShown, side || command == 0);
+    QCOMPARE(shownLight(), storedLight(sideShown ? LIGHT_AREA_SIDE : LIGHT_AREA_KEYBOARD));
+}
+
+// The profile loses the Wave record of the area behind the tab; the area's mode in use stays Wave.
+void tst_DLightsConfigPage::dropWaveRecord(int area)
+{
+    const int wave = area == LIGHT_AREA_SIDE ? int(SIDE_LIGHT_WAVE) : int(KB_LIGHT_WAVE);
+    QVERIFY(CVorlanXML_DeleteProFileSelectedNode(m_path.constData(), "1"));
+    QVERIFY(CVorlanXML_CreateProFileXmlParentNode(m_path.constData(), "1", "Profile1", 0));
+    QVERIFY(CVorlanXML_AddProFileLightInfoItem(m_path.constData(), "1",
+                                               area == LIGHT_AREA_SIDE ? kKeyboardWave : kSideWave));
+    QVERIFY(CVorlanXML_ModifyProFileMouseLightUsingIndex(m_path.constData(), "1", area, wave));
+    QVERIFY(!CVorlanXML_IsProFileAlreadyHaveLightInfo(m_path.constData(), "1", area, wave));
 }
 
 QTEST_MAIN(tst_DLightsConfigPage)
