@@ -1561,6 +1561,57 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>لم يُحدَّد أي ملف</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>تتعذر قراءته</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>مخصص لطراز آخر</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>طول غير صحيح لتخطيطه</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>ليس صورة: ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>فشل فحص المحتوى</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>ليس صورة: توقيع غير صحيح</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>فشل فحص الترويسة</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>طول غير صحيح حسب ترويسته</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>لا يمكن تحميله</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Modify custom light name failed</source>
         <translation>فشل تغيير اسم الإضاءة المخصصة</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>فشل التحديث: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>مكتبة التحديث غير متوفرة</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>لا توجد صورة مدمجة</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>لا توجد مساحة في المجلد المؤقت</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>تعذر نسخ الصورة إلى المجلد المؤقت</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>تعذر تسجيل التحديث في مجلد البيانات</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>بانتظار البرنامج الثابت الخاص به</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,57 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>není zadán žádný soubor</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nelze přečíst</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdný</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>určený pro jiný model</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>nesprávná délka pro jeho rozvržení</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>není to obraz: není to běžný soubor</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>kontrola obsahu selhala</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>není to obraz: chybná signatura</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>kontrola hlavičky selhala</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>nesprávná délka podle hlavičky</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nedostatek paměti</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>nelze načíst</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ Je-li vybrána možnost „Kombinace kláves“, je nutné vybrat alespoň jednu
     <message>
         <source>Modify custom light name failed</source>
         <translation>Název vlastního podsvícení se nepodařilo změnit</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aktualizace se nezdařila: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>knihovna pro aktualizaci není k dispozici</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>žádný vestavěný obraz</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>v dočasné složce není místo</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>obraz nelze zkopírovat do dočasné složky</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>aktualizaci nelze zaznamenat do datové složky</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>Čeká na svůj firmware</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,57 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>no file named</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>made for another model</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>wrong length for its layout</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>not an image: not a regular file</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>body check failed</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>not an image: bad magic</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>header check failed</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>wrong length for its header</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>does not load</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Modify custom light name failed</source>
         <translation>Modify custom light name failed</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Update failed: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>the upgrade library is not available</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>no built-in image</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>no room in the temporary folder</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>the image cannot be copied to the temporary folder</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>the upgrade cannot be noted in the data folder</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>Waiting for its firmware</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,57 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>aucun fichier indiqué</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>conçue pour un autre modèle</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>longueur incorrecte pour sa disposition</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>pas une image&#xa0;: pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>échec de la vérification du contenu</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>pas une image&#xa0;: signature incorrecte</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>échec de la vérification de l'en-tête</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>longueur incorrecte selon son en-tête</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>ne se charge pas</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ avec «&#xa0;Combinaison de touches&#xa0;», sélectionnez au moins une touche d
     <message>
         <source>Modify custom light name failed</source>
         <translation>Échec de la modification du nom de l&apos;éclairage personnalisé</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Échec de la mise à jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>la bibliothèque de mise à jour n'est pas disponible</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>aucune image intégrée</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>plus de place dans le dossier temporaire</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>impossible de copier l'image dans le dossier temporaire</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>impossible de noter la mise à jour dans le dossier de données</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>En attente de son micrologiciel</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,57 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>für ein anderes Modell bestimmt</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>falsche Länge für sein Layout</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>kein Image: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>Prüfung des Inhalts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>kein Image: falsche Kennung</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>Prüfung des Kopfs fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>falsche Länge laut Kopf</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher frei</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>lässt sich nicht laden</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine we
     <message>
         <source>Modify custom light name failed</source>
         <translation>Ändern des Namens der benutzerdefinierten Beleuchtung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Update fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>die Update-Bibliothek ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>kein eingebautes Image</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>kein Platz im temporären Ordner</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>das Image kann nicht in den temporären Ordner kopiert werden</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>das Update kann nicht im Datenordner vermerkt werden</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>Wartet auf seine Firmware</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,57 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>nessun file indicato</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>destinata a un altro modello</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>lunghezza errata per il suo layout</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>non è un&apos;immagine: non è un file normale</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>controllo del contenuto non riuscito</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>non è un&apos;immagine: firma errata</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>controllo dell&apos;intestazione non riuscito</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>lunghezza errata secondo l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>non si carica</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ con &quot;Combinazione di tasti&quot; seleziona almeno un tasto modificatore e u
     <message>
         <source>Modify custom light name failed</source>
         <translation>Modifica del nome dell&apos;illuminazione personalizzata non riuscita</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aggiornamento non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>la libreria di aggiornamento non è disponibile</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>nessuna immagine integrata</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>spazio esaurito nella cartella temporanea</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>impossibile copiare l&apos;immagine nella cartella temporanea</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>impossibile annotare l&apos;aggiornamento nella cartella dei dati</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>In attesa del suo firmware</translation>
     </message>
 </context>
 <context>

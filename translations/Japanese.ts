@@ -1561,6 +1561,57 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>別のモデル用です</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>レイアウトに対して長さが正しくありません</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>イメージではありません：通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>本体のチェックに失敗しました</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>イメージではありません：識別子が正しくありません</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>ヘッダーのチェックに失敗しました</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>ヘッダーに対して長さが正しくありません</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>読み込めません</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Modify custom light name failed</source>
         <translation>カスタムライト名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>アップデートに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>アップデートライブラリを利用できません</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>内蔵イメージがありません</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>一時フォルダーに空きがありません</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>イメージを一時フォルダーにコピーできません</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>データフォルダーにアップデートを記録できません</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>ファームウェアを待っています</translation>
     </message>
 </context>
 <context>

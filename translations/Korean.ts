@@ -1561,6 +1561,57 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>지정된 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있습니다</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>다른 모델용입니다</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>레이아웃에 맞지 않는 길이입니다</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>이미지가 아닙니다: 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>본문 검사에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>이미지가 아닙니다: 식별자가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>헤더 검사에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>헤더와 맞지 않는 길이입니다</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>불러올 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Modify custom light name failed</source>
         <translation>사용자 지정 조명 이름을 변경하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>업데이트에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>업데이트 라이브러리를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>내장 이미지가 없습니다</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>임시 폴더에 공간이 없습니다</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>이미지를 임시 폴더에 복사할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>데이터 폴더에 업데이트를 기록할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>펌웨어를 기다리는 중</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,57 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>nie podano pliku</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie można odczytać</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>przeznaczony dla innego modelu</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>niewłaściwa długość dla jego układu</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>to nie obraz: to nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>kontrola zawartości nie powiodła się</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>to nie obraz: błędna sygnatura</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>kontrola nagłówka nie powiodła się</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>niewłaściwa długość według nagłówka</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>nie daje się wczytać</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ Gdy wybrano „Kombinacja klawiszy”, należy wybrać co najmniej jeden klawisz
     <message>
         <source>Modify custom light name failed</source>
         <translation>Nie udało się zmienić nazwy własnego podświetlenia</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aktualizacja nie powiodła się: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>biblioteka aktualizacji jest niedostępna</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>brak wbudowanego obrazu</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>brak miejsca w folderze tymczasowym</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>nie można skopiować obrazu do folderu tymczasowego</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>nie można zapisać aktualizacji w folderze danych</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>Czeka na swój firmware</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,57 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>nenhum ficheiro indicado</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não é possível ler</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>feita para outro modelo</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>comprimento errado para a sua disposição</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>não é uma imagem: não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>falha na verificação do conteúdo</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>não é uma imagem: assinatura errada</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>falha na verificação do cabeçalho</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>comprimento errado segundo o cabeçalho</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>não carrega</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ Com «Combinação de teclas» selecionada, é necessário escolher pelo menos u
     <message>
         <source>Modify custom light name failed</source>
         <translation>Não foi possível alterar o nome da iluminação personalizada</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Falha na atualização: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>a biblioteca de atualização não está disponível</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>sem imagem integrada</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>sem espaço na pasta temporária</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>não é possível copiar a imagem para a pasta temporária</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>não é possível registar a atualização na pasta de dados</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>À espera do seu firmware</translation>
     </message>
 </context>
 <context>

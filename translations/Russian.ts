@@ -1561,6 +1561,57 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>файл не указан</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пустой</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>предназначен для другой модели</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>неверная длина для его раскладки</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>не образ: не обычный файл</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>проверка содержимого не пройдена</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>не образ: неверная сигнатура</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>проверка заголовка не пройдена</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>неверная длина по заголовку</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>не загружается</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Modify custom light name failed</source>
         <translation>Не удалось изменить имя пользовательской подсветки</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Не удалось выполнить обновление: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>библиотека обновления недоступна</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>нет встроенного образа</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>во временной папке нет места</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>не удаётся скопировать образ во временную папку</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>не удаётся записать обновление в папку данных</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>Ожидает свою прошивку</translation>
     </message>
 </context>
 <context>

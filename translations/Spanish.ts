@@ -1561,6 +1561,57 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>no se indicó ningún archivo</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>hecha para otro modelo</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>longitud incorrecta para su distribución</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>no es una imagen: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>falló la comprobación del contenido</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>no es una imagen: firma incorrecta</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>falló la comprobación de la cabecera</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>longitud incorrecta según su cabecera</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>no se carga</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ Con «Combinación de teclas» seleccionada, hay que elegir al menos una tecla m
     <message>
         <source>Modify custom light name failed</source>
         <translation>No se pudo modificar el nombre de la iluminación personalizada</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Error en la actualización: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>la biblioteca de actualización no está disponible</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>no hay imagen integrada</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>no queda espacio en la carpeta temporal</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>no se puede copiar la imagen a la carpeta temporal</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>no se puede anotar la actualización en la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>Esperando su firmware</translation>
     </message>
 </context>
 <context>

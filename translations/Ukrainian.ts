@@ -1561,6 +1561,57 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>файл не вказано</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читається</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожній</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>призначений для іншої моделі</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>неправильна довжина для його розкладки</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>не образ: не звичайний файл</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>перевірку вмісту не пройдено</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>не образ: неправильна сигнатура</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>перевірку заголовка не пройдено</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>неправильна довжина за заголовком</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостатньо пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>не завантажується</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Modify custom light name failed</source>
         <translation>Не вдалося змінити імʼя власного підсвічування</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Не вдалося виконати оновлення: %1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>бібліотека оновлення недоступна</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>немає вбудованого образу</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>у тимчасовій теці немає місця</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>не вдається скопіювати образ у тимчасову теку</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>не вдається записати оновлення в теку даних</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>Очікує свою мікропрограму</translation>
     </message>
 </context>
 <context>

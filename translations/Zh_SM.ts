@@ -1561,6 +1561,57 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>未指定文件</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>为空</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>适用于其他型号</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>长度与其布局不符</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>不是镜像：不是普通文件</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>内容校验失败</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>不是镜像：标识错误</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>文件头校验失败</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>长度与文件头不符</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>无法加载</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Modify custom light name failed</source>
         <translation>修改自定义灯光名称失败</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>升级失败：%1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>升级库不可用</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>没有内置镜像</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>临时文件夹空间不足</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>无法将镜像复制到临时文件夹</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>无法在数据文件夹中记录升级</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>正在等待其固件</translation>
     </message>
 </context>
 <context>

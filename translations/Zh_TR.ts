@@ -1561,6 +1561,57 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>ImageRefusalReason</name>
+    <message>
+        <source>no file named</source>
+        <translation>未指定檔案</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>無法讀取</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>為空</translation>
+    </message>
+    <message>
+        <source>made for another model</source>
+        <translation>適用於其他型號</translation>
+    </message>
+    <message>
+        <source>wrong length for its layout</source>
+        <translation>長度與其配置不符</translation>
+    </message>
+    <message>
+        <source>not an image: not a regular file</source>
+        <translation>不是映像檔：不是一般檔案</translation>
+    </message>
+    <message>
+        <source>body check failed</source>
+        <translation>內容檢查失敗</translation>
+    </message>
+    <message>
+        <source>not an image: bad magic</source>
+        <translation>不是映像檔：識別碼錯誤</translation>
+    </message>
+    <message>
+        <source>header check failed</source>
+        <translation>檔頭檢查失敗</translation>
+    </message>
+    <message>
+        <source>wrong length for its header</source>
+        <translation>長度與檔頭不符</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>does not load</source>
+        <translation>無法載入</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknow</source>
@@ -2829,6 +2880,34 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Modify custom light name failed</source>
         <translation>修改自訂燈光名稱失敗</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>升級失敗：%1</translation>
+    </message>
+    <message>
+        <source>the upgrade library is not available</source>
+        <translation>升級程式庫無法使用</translation>
+    </message>
+    <message>
+        <source>no built-in image</source>
+        <translation>沒有內建映像檔</translation>
+    </message>
+    <message>
+        <source>no room in the temporary folder</source>
+        <translation>暫存資料夾空間不足</translation>
+    </message>
+    <message>
+        <source>the image cannot be copied to the temporary folder</source>
+        <translation>無法將映像檔複製到暫存資料夾</translation>
+    </message>
+    <message>
+        <source>the upgrade cannot be noted in the data folder</source>
+        <translation>無法在資料資料夾中記錄升級</translation>
+    </message>
+    <message>
+        <source>Waiting for its firmware</source>
+        <translation>正在等待其韌體</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 #include "sdk/protocol/FirmwareImageFormat.h"
 #include "sdk/protocol/HidDevicePath.h"
 #include "sdk/protocol/ModelCatalog.h"
-#include "tools/fwflash/ImageRefusalReason.h"
+#include "ui/firmware/ImageRefusalReason.h"
 #include "upgradelib/JlUpgradeApi.h"
 
 #include <QCoreApplication>

@@ -4,5 +4,6 @@
 
 BootloaderCalls BootloaderCalls::real()
 {
-    return {CVorlanHid_GetHidInfoList, CVorlanHid_OpenPath, CVorlanHid_Close, CVorlanHid_FirmwareUpgrade};
+    return {CVorlanHid_GetHidInfoList, CVorlanHid_OpenPath, CVorlanHid_Close, CVorlanHid_FirmwareUpgrade,
+            CVorlanHid_CheckFirmwareImage};
 }

@@ -176,6 +176,16 @@ void DUpdateFirmwareDia::showCurrentVersion(const QString &version)
         m_currentRow->setCurrentVersion(version);
 }
 
+void DUpdateFirmwareDia::refuseUpgrade(const QString &reason)
+{
+    if (m_currentRow)
+        m_currentRow->setUpgradeFailed();
+    // Nothing runs: every keyboard may be upgraded.
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setUpdateEnabled(true);
+    m_notice->showNotice(QObject::tr("Update failed: %1").arg(reason), rect().center());
+}
+
 void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
 {
     if (m_currentRow)

@@ -39,6 +39,9 @@ public:
     void setUpgradeFirmwareFailed();
     // The upgraded row's keyboard is listed with this version now. GUI thread.
     void showCurrentVersion(const QString &version);
+    // The started upgrade cannot begin, for the reason in words; its keyboard was not sent away.
+    // GUI thread, while the row's start is under way.
+    void refuseUpgrade(const QString &reason);
 
     QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }
     CbNotice *notice() const { return m_notice; }

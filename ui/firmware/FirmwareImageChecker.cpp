@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace {
+// A file that could not be read whole; not one of the library's results.
+constexpr int kUnreadable = -1;
+
 QString imageName(FirmwareImageKind kind, const QString &model, bool receiver)
 {
     return QString::fromStdString(ModelCatalog::firmwareImageName(kind, model.toStdString(), receiver));
@@ -41,7 +44,7 @@ bool FirmwareImageChecker::checkFirmwareImage(const hidStructInfoAll &device, QS
     if (row->kind == FirmwareImageKind::ImageUfw) {
         QByteArray product;
         QByteArray imageVersion;
-        if (!loadUfw(image.path(), &product, &imageVersion))
+        if (loadUfw(image.path(), &product, &imageVersion) != JL_OK)
             return false;
         QByteArray accepted;
         if (!FirmwareImageRules::acceptsUfwIdentity(product, imageVersion, device, &accepted))
@@ -89,47 +92,50 @@ bool FirmwareImageChecker::checkBin(const QString &file, const hidStructInfoAll 
     return true;
 }
 
-bool FirmwareImageChecker::loadUfw(const QString &file, QByteArray *product, QByteArray *version) const
+int FirmwareImageChecker::loadUfw(const QString &file, QByteArray *product, QByteArray *version) const
 {
     QFile image(file);
     if (!image.open(QIODevice::ReadOnly)) {
         qDebug() << "Open hex file error 01";
-        return false;
+        return kUnreadable;
     }
     std::vector<unsigned char> data;
     try {
         data.resize(static_cast<size_t>(image.size()));
     } catch (const std::bad_alloc &) {
         qDebug() << "---------------- *** File error 01 JL *** ---------------";
-        return false;
+        return JL_ERR_MEMORY;
     }
     const qint64 read = image.read(reinterpret_cast<char *>(data.data()), static_cast<qint64>(data.size()));
     image.close();
     if (read != static_cast<qint64>(data.size())) {
         qDebug() << "---------------- *** File error 01 JL *** ---------------";
-        return false;
+        return kUnreadable;
     }
 
-    if (m_calls.loadUfwData(data.data(), static_cast<int>(data.size())) != 0) {
+    const int loaded = m_calls.loadUfwData(data.data(), static_cast<int>(data.size()));
+    if (loaded != JL_OK) {
         qDebug() << "---------------- *** File error 02 JL *** ---------------";
-        return false;
+        return loaded;
     }
     unsigned short crc16 = 0;
     unsigned int crc32 = 0;
-    if (m_calls.getUfwCrc(&crc16, &crc32) != 0) {
+    const int crcRead = m_calls.getUfwCrc(&crc16, &crc32);
+    if (crcRead != JL_OK) {
         qDebug() << "---------------- *** File error 03 JL *** ---------------";
-        return false;
+        return crcRead;
     }
     char productText[17] = {};
     char versionText[4] = {};
-    if (m_calls.getUfwPidVid(productText, sizeof(productText), versionText, sizeof(versionText)) != 0) {
+    const int identityRead = m_calls.getUfwPidVid(productText, sizeof(productText), versionText, sizeof(versionText));
+    if (identityRead != JL_OK) {
         qDebug() << "---------------- *** File error 04 JL *** ---------------";
-        return false;
+        return identityRead;
     }
     productText[sizeof(productText) - 1] = '\0';
     *product = QByteArray(productText);
     *version = QByteArray(versionText, sizeof(versionText));
-    return true;
+    return JL_OK;
 }
 
 bool FirmwareImageChecker::loadUfwImage(const QString &model, bool receiver) const
@@ -138,7 +144,39 @@ bool FirmwareImageChecker::loadUfwImage(const QString &model, bool receiver) con
     if (!row || row->kind != FirmwareImageKind::ImageUfw || !m_calls.canReadImage())
         return false;
     const ExtractedFirmwareImage image(m_imageFolder, imageName(row->kind, model, receiver));
+    return !image.path().isEmpty() && loadUfwFile(image.path(), model) == JL_OK;
+}
+
+int FirmwareImageChecker::loadUfwFile(const QString &file, const QString &model) const
+{
+    if (!m_calls.canReadImage())
+        return kUnreadable;
     QByteArray product;
     QByteArray version;
-    return !image.path().isEmpty() && loadUfw(image.path(), &product, &version) && product == model.toLatin1();
+    const int loaded = loadUfw(file, &product, &version);
+    if (loaded != JL_OK)
+        return loaded;
+    return product == model.toLatin1() ? JL_OK : JL_ERR_PRODUCT;
+}
+
+QString FirmwareImageChecker::imageVersion(const QString &model, bool receiver) const
+{
+    const FirmwareImageRow *row = ModelCatalog::findFirmwareImage(model.toStdString());
+    if (!row || (row->kind == FirmwareImageKind::ImageUfw && !m_calls.canReadImage()))
+        return QString();
+    const ExtractedFirmwareImage image(m_imageFolder, imageName(row->kind, model, receiver));
+    if (image.path().isEmpty())
+        return QString();
+    if (row->kind == FirmwareImageKind::ImageUfw) {
+        QByteArray product;
+        QByteArray version;
+        return loadUfw(image.path(), &product, &version) == JL_OK ? QString::fromLatin1(version) : QString();
+    }
+    QFile file(image.path());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const BinImageLayout *layout = BinImageLayout::forKind(row->kind);
+    const QList<QByteArray> fields = FirmwareImageRules::identityFields(FirmwareImageRules::identityText(
+        file.read(static_cast<qint64>(layout->imageSize)), static_cast<int>(layout->identityOffset)));
+    return QString::fromLatin1(fields.value(FirmwareImageRules::identityFieldCount - 1));
 }

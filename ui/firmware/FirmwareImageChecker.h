@@ -19,13 +19,18 @@ public:
     // Loads the ".ufw" image of a model and connection into the upgrade library, so an upgrade
     // flashes that image; false when it is missing, does not load or names another product.
     bool loadUfwImage(const QString &model, bool receiver) const;
+    // Loads a ".ufw" file of the model into the upgrade library: the library's result, JL_ERR_PRODUCT
+    // when it names another product, or -1 when it cannot be read.
+    int loadUfwFile(const QString &file, const QString &model) const;
+    // The version text of the model's built-in image; empty when it cannot be read.
+    QString imageVersion(const QString &model, bool receiver) const;
 
     QString imageFolder() const { return m_imageFolder; }
 
 private:
     bool checkBin(const QString &file, const hidStructInfoAll &device, bool largeLayout, QString *version) const;
-    // Loads the file into the library and reads its product and version.
-    bool loadUfw(const QString &file, QByteArray *product, QByteArray *version) const;
+    // Loads the file into the library and reads its product and version; a result as loadUfwFile's.
+    int loadUfw(const QString &file, QByteArray *product, QByteArray *version) const;
 
     UfwLibraryCalls m_calls;
     QString m_imageFolder;

@@ -1,13 +1,20 @@
 #include "ui/firmware/FirmwareUpgradeDriver.h"
 
+#include "app/DDataManager.h"
 #include "sdk/hid/VorlanHidSdk.h"
+#include "sdk/protocol/FirmwareImageFormat.h"
+#include "sdk/protocol/HidDevicePath.h"
 #include "sdk/protocol/ModelCatalog.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/ExtractedFirmwareImage.h"
 #include "ui/firmware/FirmwareImageRules.h"
+#include "ui/firmware/ImageRefusalReason.h"
+#include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/devicePage/devices/HotPlugGate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +35,7 @@ FirmwareUpgradeDriver::FirmwareUpgradeDriver(QWidget *window, Sources sources, U
     , m_bootloaderCalls(bootloaderCalls)
     , m_timings(timings)
     , m_checker(ufwCalls, imageFolder)
+    , m_record(DDataManager::instance()->getAppDataDir())
     , m_returnPoll(new QTimer(this))
     , m_returnDeadline(new QTimer(this))
     , m_bootloaderDeadline(new QTimer(this))
@@ -67,14 +75,83 @@ DUpdateFirmwareDia *FirmwareUpgradeDriver::upgradeDialog() const
 
 void FirmwareUpgradeDriver::onHaveCheckUpgradeFirmwareNUC()
 {
-    if (!m_sources.appVersionChanged || !m_sources.appVersionChanged())
+    const bool waiting = findWaitingUpgrade();
+    const bool versionChanged = m_sources.appVersionChanged && m_sources.appVersionChanged();
+    if (!waiting && !versionChanged)
         return;
-    QTimer::singleShot(m_timings.checkDelayMs, this, [this] { checkUpgradeDeviceList(false); });
+    QTimer::singleShot(m_timings.checkDelayMs, this, [this, versionChanged] {
+        if (versionChanged || !m_waitingDevice) {
+            checkUpgradeDeviceList(false);
+            return;
+        }
+        // Without a version change only the waiting keyboard is offered.
+        m_upgradeList = {*m_waitingDevice};
+        m_manualCheck = false;
+        QTimer::singleShot(m_timings.openDelayMs, this, &FirmwareUpgradeDriver::onUpdateFirmwareWindowOpen);
+    });
+}
+
+bool FirmwareUpgradeDriver::findWaitingUpgrade()
+{
+    m_waitingDevice.reset();
+    UpgradeUnderWay upgrade;
+    if (!m_record.read(&upgrade))
+        return false;
+    const QString path = waitingDevicePath(upgrade);
+    if (path.isEmpty()) {
+        qDebug().noquote() << "Firmware upgrade of" << upgrade.model << "under way, but no keyboard waits for it";
+        return false;
+    }
+    hidStructInfoAll device{};
+    const auto copy = [](char *field, int size, const QByteArray &text) { qstrncpy(field, text.constData(), size); };
+    copy(device.hidPath, sizeof(device.hidPath), path.toUtf8());
+    copy(device.hidName, sizeof(device.hidName), upgrade.model.toLatin1());
+    if (const ModelInfo *model = ModelCatalog::findByName(upgrade.model.toStdString())) {
+        copy(device.productName, sizeof(device.productName), QByteArray::fromStdString(model->productName));
+        copy(device.deviceName, sizeof(device.deviceName), QByteArray::fromStdString(model->deviceName));
+        copy(device.deviceKind, sizeof(device.deviceKind), QByteArray::fromStdString(model->deviceKind));
+    }
+    device.usbOrDongle = upgrade.usbOrDongle;
+    FirmwareImageRules::storeNewVersion(&device, m_checker.imageVersion(upgrade.model, upgrade.usbOrDongle != 0));
+    m_waitingDevice = device;
+    qDebug().noquote() << "Firmware upgrade of" << upgrade.model << "waits at" << path << "for its firmware";
+    return true;
+}
+
+QString FirmwareUpgradeDriver::waitingDevicePath(const UpgradeUnderWay &upgrade) const
+{
+    const FirmwareImageRow *row = ModelCatalog::findFirmwareImage(upgrade.model.toStdString());
+    if (!row)
+        return QString();
+    if (row->kind == FirmwareImageKind::ImageUfw) {
+        if (!m_ufwCalls.queryDevicePidVid)
+            return QString();
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            char product[16] = {};
+            char version[8] = {};
+            if (m_ufwCalls.queryDevicePidVid(letter, product, sizeof(product), version, sizeof(version)) == 0
+                && QByteArray(product, static_cast<int>(qstrnlen(product, sizeof(product))))
+                       == upgrade.model.toLatin1())
+                return QString(QChar(letter)) + ":";
+        }
+        return QString();
+    }
+    std::list<std::string> paths;
+    m_bootloaderCalls.listPaths(&paths);
+    for (const std::string &path : paths) {
+        HidDevicePath parsed;
+        if (HotPlugGate::isUpgradeModeDevice(QString::fromStdString(path)) && HidDevicePath::parse(path, &parsed)
+            && parsed.vid == row->bootloaderVid && parsed.pid == row->bootloaderPid)
+            return QString::fromStdString(path);
+    }
+    return QString();
 }
 
 bool FirmwareUpgradeDriver::checkUpgradeDeviceList(bool manual)
 {
     m_upgradeList.clear();
+    if (m_waitingDevice)
+        m_upgradeList.append(*m_waitingDevice);
     const QMap<QString, hidStructInfoAll> devices =
         m_sources.hidInfoMap ? m_sources.hidInfoMap() : QMap<QString, hidStructInfoAll>();
     for (hidStructInfoAll device : devices) {
@@ -125,6 +202,11 @@ void FirmwareUpgradeDriver::onUpdateFirmwareWindowOpen()
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &FirmwareUpgradeDriver::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &FirmwareUpgradeDriver::onStartHidUpgrade);
+    for (UpdateFirmwareInfoItem *row : dialog->rows()) {
+        if (m_waitingDevice
+            && row->getHidPath() == QString::fromUtf8(FirmwareImageRules::deviceText(m_waitingDevice->hidPath)))
+            row->setWaitingForFirmware();
+    }
     dialog->placeOver(m_window);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
@@ -154,6 +236,12 @@ void FirmwareUpgradeDriver::onStartHidUpgrade(QString strHidPath, QString strSN,
             m_upgradeDialog->setUpgradeFirmwareFailed();
         return;
     }
+    QString reason;
+    if (!prepareUpgrade(strHidName, hidUsbOrDongle, *row, &reason)) {
+        if (m_upgradeDialog)
+            m_upgradeDialog->refuseUpgrade(reason);
+        return;
+    }
     m_upgradeRetryCount = 0;
     const QMap<QString, hidStructInfoAll> devices =
         m_sources.hidInfoMap ? m_sources.hidInfoMap() : QMap<QString, hidStructInfoAll>();
@@ -171,9 +259,9 @@ void FirmwareUpgradeDriver::onStartHidUpgrade(QString strHidPath, QString strSN,
         m_bootloaderDeadline->stop();
         // The pause passes with the window answering.
         m_ufwPausing = true;
-        QTimer::singleShot(m_timings.ufwPauseMs, Qt::PreciseTimer, this, [this, strHidName, hidUsbOrDongle] {
+        QTimer::singleShot(m_timings.ufwPauseMs, Qt::PreciseTimer, this, [this] {
             m_ufwPausing = false;
-            queryUfwUpgradeDrive(strHidName, hidUsbOrDongle != 0);
+            queryUfwUpgradeDrive();
         });
         return;
     }
@@ -187,6 +275,74 @@ void FirmwareUpgradeDriver::onStartHidUpgrade(QString strHidPath, QString strSN,
     openBootloaderHid();
 }
 
+bool FirmwareUpgradeDriver::prepareUpgrade(const QString &model, int usbOrDongle, const FirmwareImageRow &row,
+                                           QString *reason)
+{
+    m_preparedImage.reset();
+    const bool ufw = row.kind == FirmwareImageKind::ImageUfw;
+    const auto refuse = [&](const QString &words, const QString &logged) {
+        qDebug().noquote() << "Firmware upgrade of" << model << "not started:" << logged;
+        *reason = words;
+        return false;
+    };
+    if (ufw && !m_ufwCalls.canUpgrade())
+        return refuse(QObject::tr("the upgrade library is not available"), "the upgrade library lacks an entry point");
+    const QString name =
+        ufw ? QString::fromStdString(ModelCatalog::firmwareImageName(row.kind, model.toStdString(), usbOrDongle != 0))
+            : QString(usbOrDongle != 0 ? "%1_Dongle.bin" : "%1.bin").arg(model);
+    auto image = std::make_unique<ExtractedFirmwareImage>(m_checker.imageFolder(), name);
+    switch (image->failure()) {
+    case ExtractedFirmwareImage::Failure::None: break;
+    case ExtractedFirmwareImage::Failure::Missing: return refuse(QObject::tr("no built-in image"), image->errorText());
+    case ExtractedFirmwareImage::Failure::NoRoom:
+        return refuse(QObject::tr("no room in the temporary folder"), image->errorText());
+    case ExtractedFirmwareImage::Failure::NotWritten:
+        return refuse(QObject::tr("the image cannot be copied to the temporary folder"), image->errorText());
+    }
+
+    const QFileInfo info(image->path());
+    const BinImageLayout *layout = BinImageLayout::forKind(row.kind);
+    const ImageFileFacts facts{info.isFile(), info.size(), layout ? static_cast<int64_t>(layout->imageSize) : 0};
+    const int checked =
+        ufw ? m_checker.loadUfwFile(image->path(), model)
+            : m_bootloaderCalls.check(image->path().toLocal8Bit().constData(), model.toLatin1().constData());
+    if (checked != 0) {
+        const char *words = imageRefusalReason(checked, facts);
+        return refuse(QCoreApplication::translate("ImageRefusalReason", words),
+                      QString("%1 is refused: %2 (%3)").arg(name, QString::fromLatin1(words)).arg(checked));
+    }
+
+    QString error;
+    if (!m_record.write({model, usbOrDongle, row.kind}, &error))
+        return refuse(QObject::tr("the upgrade cannot be noted in the data folder"),
+                      QString("cannot write %1: %2").arg(m_record.path(), error));
+    m_preparedImage = std::move(image);
+    return true;
+}
+
+bool FirmwareUpgradeDriver::upgradedKeyboardListed() const
+{
+    const QMap<QString, hidStructInfoAll> devices =
+        m_sources.hidInfoMap ? m_sources.hidInfoMap() : QMap<QString, hidStructInfoAll>();
+    if (devices.contains(QString::fromUtf8(FirmwareImageRules::deviceText(m_upgradedDevice.hidPath))))
+        return true;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        if (!m_pathsAtStart.contains(it.key())
+            && FirmwareImageRules::deviceText(it.value().hidName)
+                   == FirmwareImageRules::deviceText(m_upgradedDevice.hidName)
+            && it.value().usbOrDongle == m_upgradedDevice.usbOrDongle)
+            return true;
+    }
+    return false;
+}
+
+void FirmwareUpgradeDriver::releaseUpgrade()
+{
+    // The worker that flashed the image has reported: nothing reads the copy any more.
+    if (!m_attemptRunning)
+        m_preparedImage.reset();
+}
+
 void FirmwareUpgradeDriver::onBootloaderDeadline()
 {
     m_deadlinePassed = true;
@@ -198,6 +354,13 @@ void FirmwareUpgradeDriver::finishUpgrade(bool success)
 {
     m_binPending = false;
     m_bootloaderDeadline->stop();
+    releaseUpgrade();
+    // A keyboard left waiting in its bootloader or drive keeps its record for the next start.
+    if (success || upgradedKeyboardListed())
+        m_record.remove();
+    else
+        qDebug().noquote() << "Firmware upgrade: the keyboard is not back; the upgrade stays noted in"
+                           << m_record.path();
     if (!m_upgradeDialog)
         return;
     if (success)
@@ -210,6 +373,7 @@ void FirmwareUpgradeDriver::awaitReturn()
 {
     m_binPending = false;
     m_bootloaderDeadline->stop();
+    releaseUpgrade();
     m_returnPending = true;
     m_returnDeadline->start(m_timings.returnWaitMs);
     m_returnPoll->start();
@@ -226,6 +390,10 @@ void FirmwareUpgradeDriver::lookForReturn()
         if (path.isEmpty())
             return;
         m_returnPending = false;
+        if (m_waitingDevice
+            && FirmwareImageRules::deviceText(m_waitingDevice->hidPath)
+                   == FirmwareImageRules::deviceText(m_upgradedDevice.hidPath))
+            m_waitingDevice.reset();
         if (m_upgradeDialog)
             m_upgradeDialog->showCurrentVersion(m_upgradeImageVersion);
         finishUpgrade(true);
@@ -274,29 +442,23 @@ bool FirmwareUpgradeDriver::openBootloaderHid()
         const intptr_t handle = m_bootloaderCalls.open(path.c_str());
         if (handle == 0)
             continue;
-        const QString model = m_upgradeHidName;
+        const QString image = m_preparedImage ? m_preparedImage->path() : QString();
         const int usbOrDongle = m_upgradeUsbOrDongle;
         m_attemptPath = text;
-        startWorker([this, handle, model, usbOrDongle] { runHidUpgrade(handle, model, usbOrDongle); });
+        startWorker([this, handle, image, usbOrDongle] { runHidUpgrade(handle, image, usbOrDongle); });
         return true;
     }
     return false;
 }
 
-void FirmwareUpgradeDriver::runHidUpgrade(intptr_t handle, QString model, int usbOrDongle)
+void FirmwareUpgradeDriver::runHidUpgrade(intptr_t handle, QString imagePath, int usbOrDongle)
 {
-    const QString name = QString(usbOrDongle != 0 ? "%1_Dongle.bin" : "%1.bin").arg(model);
     int result = -1;
-    bool imageMissing = false;
-    {
-        const ExtractedFirmwareImage image(m_checker.imageFolder(), name);
-        if (image.path().isEmpty()) {
-            imageMissing = true;
-        } else {
-            const QByteArray local = image.path().toLocal8Bit();
-            result = m_bootloaderCalls.flash(handle, local.constData(), kFlashSizeArgument, 0, usbOrDongle != 0 ? 1 : 0,
-                                             &FirmwareUpgradeDriver::hidUpgradeProgressCallback);
-        }
+    const bool imageMissing = imagePath.isEmpty();
+    if (!imageMissing) {
+        const QByteArray local = imagePath.toLocal8Bit();
+        result = m_bootloaderCalls.flash(handle, local.constData(), kFlashSizeArgument, 0, usbOrDongle != 0 ? 1 : 0,
+                                         &FirmwareUpgradeDriver::hidUpgradeProgressCallback);
     }
     m_bootloaderCalls.close(handle);
     postReport({WorkerReport::HidAttemptDone, result, imageMissing ? 1 : 0});
@@ -340,10 +502,10 @@ void FirmwareUpgradeDriver::retryHidUpgrade()
 
 // ---- ".ufw": the upgrade library ----
 
-void FirmwareUpgradeDriver::queryUfwUpgradeDrive(const QString &model, bool receiver)
+void FirmwareUpgradeDriver::queryUfwUpgradeDrive()
 {
-    // The library flashes the image it loaded last, which may be another keyboard's.
-    if (!m_ufwCalls.canUpgrade() || !m_checker.loadUfwImage(model, receiver)) {
+    // The library flashes the image it loaded last: the start loaded this keyboard's.
+    if (!m_ufwCalls.canUpgrade()) {
         finishUpgrade(false);
         return;
     }

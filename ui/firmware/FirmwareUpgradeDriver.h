@@ -4,6 +4,7 @@
 #include "ui/firmware/BootloaderCalls.h"
 #include "ui/firmware/FirmwareImageChecker.h"
 #include "ui/firmware/FirmwareUpgradeTimings.h"
+#include "ui/firmware/UpgradeUnderWayRecord.h"
 
 #include <QList>
 #include <QMap>
@@ -15,12 +16,15 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 class DDeviceKeyboardLink;
 class DUpdateFirmwareDia;
+class ExtractedFirmwareImage;
 class QTimer;
 class QWidget;
 
@@ -50,7 +54,8 @@ public:
                           FirmwareUpgradeTimings timings = FirmwareUpgradeTimings(), QString imageFolder = QString());
     ~FirmwareUpgradeDriver() override;
 
-    // Start-up listing done: the automatic check, in a run whose program version changed.
+    // Start-up listing done: the automatic check, in a run whose program version changed; and the
+    // offer of a keyboard that an upgrade of a former run left waiting for its firmware.
     void onHaveCheckUpgradeFirmwareNUC();
     // Rebuilds the list and opens the window for it; false when nothing can be upgraded.
     bool checkUpgradeDeviceList(bool manual);
@@ -63,6 +68,7 @@ public:
     QWidget *upgradeOverlay() const { return m_upgradeOverlay.data(); }
     QList<hidStructInfoAll> upgradeList() const { return m_upgradeList; }
     QString ufwDriveLetter() const { return m_ufwDriveLetter; }
+    const UpgradeUnderWayRecord &upgradeRecord() const { return m_record; }
 
 public slots:
     void onUpdateFirmwareWindowOpen();
@@ -70,12 +76,24 @@ public slots:
     void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
 
 private:
+    // Extracts and checks the image (and loads a ".ufw" into the library), then notes the upgrade in
+    // the data folder: all before the keyboard is sent away. False with the reason in words.
+    bool prepareUpgrade(const QString &model, int usbOrDongle, const FirmwareImageRow &row, QString *reason);
+    // The keyboard of the record waiting in its bootloader or drive; false when there is none.
+    bool findWaitingUpgrade();
+    // The bootloader path or drive ("E:") at which the recorded upgrade's keyboard waits; empty when
+    // none does.
+    QString waitingDevicePath(const UpgradeUnderWay &upgrade) const;
+    // The upgraded keyboard is listed as a keyboard: at its own path, or as a new device of its model
+    // and connection.
+    bool upgradedKeyboardListed() const;
+    void releaseUpgrade();
     // Opens the first bootloader that opens and starts an attempt on it; false when none did.
     bool openBootloaderHid();
-    void runHidUpgrade(intptr_t handle, QString model, int usbOrDongle);
+    void runHidUpgrade(intptr_t handle, QString imagePath, int usbOrDongle);
     void onHidAttemptDone(int result, bool imageMissing);
     void retryHidUpgrade();
-    void queryUfwUpgradeDrive(const QString &model, bool receiver);
+    void queryUfwUpgradeDrive();
     void runUfwUpgrade(char letter);
     void onUfwAttemptDone(int result);
     void onBootloaderDeadline();
@@ -107,6 +125,11 @@ private:
     QList<hidStructInfoAll> m_upgradeList;
     QString m_upgradeImageVersion;
     bool m_manualCheck = false;
+    // The image of the running upgrade, extracted before its keyboard left.
+    std::unique_ptr<ExtractedFirmwareImage> m_preparedImage;
+    UpgradeUnderWayRecord m_record;
+    // The keyboard a former run left waiting, offered as a row of its own.
+    std::optional<hidStructInfoAll> m_waitingDevice;
     QPointer<QWidget> m_upgradeOverlay;
     QPointer<DUpdateFirmwareDia> m_upgradeDialog;
 

@@ -111,6 +111,12 @@ void UpdateFirmwareInfoItem::setUpgradeFailed()
     m_upgrading = false;
 }
 
+void UpdateFirmwareInfoItem::setWaitingForFirmware()
+{
+    m_waitingForFirmware = true;
+    ui->label_OldVer->setText(QObject::tr("Waiting for its firmware"));
+}
+
 MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const
 {
     return m_hid.data();
@@ -121,11 +127,14 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_upgrading)
         return;
     m_upgrading = true;
+    // The image is made ready first; a refusal ends the upgrade here, the keyboard still a keyboard.
+    emit sigStartUpgradeing();
+    if (!m_upgrading || m_waitingForFirmware)
+        return;
 
     HidCmdReport report(CMD_ENTER_UPGRADE);
     report[2] = 0x00;
     const int sent = m_hid ? m_hid->sendCommand(report.data()) : -1;
     if (sent < 0)
         qDebug() << "USB serial port [Into firmware] Failed ...";
-    emit sigStartUpgradeing();
 }

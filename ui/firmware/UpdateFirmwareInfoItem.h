@@ -29,6 +29,9 @@ public:
     void setUpgradeSuc();
     void setCurrentVersion(const QString &version);
     void setUpgradeFailed();
+    // The keyboard waits in its bootloader or drive for the firmware of an upgrade a former run
+    // left: the row says so, and its Update sends no enter-upgrade report.
+    void setWaitingForFirmware();
 
     MainHidInterFace *getHidInterface() const;
     QString getHidPath() const { return m_hidPath; }
@@ -38,6 +41,7 @@ public:
     QString getNewVersion() const { return m_newVersion; }
     QString currentVersion() const;
     bool isUpgrading() const { return m_upgrading; }
+    bool isWaitingForFirmware() const { return m_waitingForFirmware; }
 
 signals:
     void sigStartUpgradeing();
@@ -57,4 +61,5 @@ private:
     int m_usbOrDongle = 0;
     QString m_newVersion;
     bool m_upgrading = false;
+    bool m_waitingForFirmware = false;
 };

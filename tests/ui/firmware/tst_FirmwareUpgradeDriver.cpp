@@ -1,5 +1,6 @@
 #include "ui/firmware/FirmwareUpgradeDriver.h"
 
+#include "app/DDataManager.h"
 #include "app/LogWriter.h"
 #include "device/HidCmdReport.h"
 #include "resources/VorlanResources.h"
@@ -9,6 +10,7 @@
 #include "tests/ui/firmware/FirmwareFixtures.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
+#include "ui/firmware/UpgradeUnderWayRecord.h"
 #include "ui/mainwidget/devicePage/devices/DeviceRecordBuilder.h"
 #include "ui/mainwidget/devicePage/devices/HotPlugGate.h"
 #include "widgets/CbNotice.h"
@@ -56,10 +58,13 @@ struct FakeLibrary
         std::memcpy(version, "V105", static_cast<size_t>(std::min(versionSize, 4)));
         return 0;
     }
-    static int query(char letter, char *, int, char *, int)
+    static int query(char letter, char *product, int productSize, char *, int)
     {
         ++queries;
-        return letter == answeringLetter ? 0 : otherResult;
+        if (letter != answeringLetter)
+            return otherResult;
+        qstrncpy(product, "Quartz68HE", static_cast<uint>(productSize));
+        return 0;
     }
     static int upgrade(char, int, int, JL_UpgradeProgress progress)
     {
@@ -152,7 +157,9 @@ private slots:
     void binAttemptsAgainstSimulator_data();
     void binAttemptsAgainstSimulator();
     void stuckBootloaderOfAnotherModelIsSkipped();
-    void imageDamagedAfterTheCheckFailsOnceAndIsLogged();
+    void imageDamagedAfterTheCheckIsRefusedAtUpdateAndLogged();
+    void waitingKeyboardIsOfferedOnlyWithItsRecord_data();
+    void waitingKeyboardIsOfferedOnlyWithItsRecord();
 
 private:
     std::unique_ptr<FirmwareUpgradeDriver> makeDriver(UfwLibraryCalls calls = FakeLibrary::calls(),
@@ -193,6 +200,7 @@ void TestFirmwareUpgradeDriver::init()
 
 void TestFirmwareUpgradeDriver::cleanup()
 {
+    UpgradeUnderWayRecord(DDataManager::instance()->getAppDataDir()).remove();
     qInstallMessageHandler(nullptr);
     m_window.reset();
 }
@@ -278,10 +286,17 @@ void TestFirmwareUpgradeDriver::drivenProbe_data()
     QTest::addColumn<int>("queries");
     QTest::addColumn<QString>("logLine");
     QTest::addColumn<bool>("success");
-    QTest::newRow("found at E") << 'E' << -5 << true << 5 << QString() << true;
-    QTest::newRow("no drive") << '\0' << -5 << true << 26 << "JL m_queryDevicePidVid()  csErrorText: Error -5" << false;
-    QTest::newRow("-7 at A") << '\0' << -7 << true << 1 << "JL m_queryDevicePidVid()  csErrorText: Error -1" << false;
-    QTest::newRow("absent entry point") << 'E' << -5 << false << 0 << QString() << false;
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("found at E") << 'E' << -5 << true << 5 << QString() << true << QString();
+    QTest::newRow("no drive") << '\0' << -5 << true << 26 << "JL m_queryDevicePidVid()  csErrorText: Error -5" << false
+                              << QString();
+    QTest::newRow("-7 at A") << '\0' << -7 << true << 1 << "JL m_queryDevicePidVid()  csErrorText: Error -1" << false
+                             << QString();
+    // Refused before the keyboard is sent away.
+    QTest::newRow("absent entry point") << 'E' << -5 << false << 0
+                                        << "Firmware upgrade of Quartz68HE not started: the upgrade library lacks an "
+                                           "entry point"
+                                        << false << QObject::tr("the upgrade library is not available");
 }
 
 void TestFirmwareUpgradeDriver::drivenProbe()
@@ -292,6 +307,7 @@ void TestFirmwareUpgradeDriver::drivenProbe()
     QFETCH(int, queries);
     QFETCH(QString, logLine);
     QFETCH(bool, success);
+    QFETCH(QString, refusal);
     FakeLibrary::reset(letter, other, 0);
     UfwLibraryCalls calls = FakeLibrary::calls();
     if (!withQuery)
@@ -315,7 +331,9 @@ void TestFirmwareUpgradeDriver::drivenProbe()
         m_devices.insert("p2", device("p2", "Quartz68HE", "V105"));
         QTRY_COMPARE(dialog->rows().first()->currentVersion(), QString("V105"));
     }
-    const QString result = success ? QObject::tr("Update successful") : QObject::tr("Update failed");
+    const QString result = success             ? QObject::tr("Update successful")
+                           : refusal.isEmpty() ? QObject::tr("Update failed")
+                                               : QObject::tr("Update failed: %1").arg(refusal);
     QTRY_COMPARE(dialog->notice()->text(), result);
     qInstallMessageHandler(nullptr);
     QCOMPARE(FakeLibrary::queries.load(), queries);
@@ -498,7 +516,7 @@ void TestFirmwareUpgradeDriver::stuckBootloaderOfAnotherModelIsSkipped()
     QCOMPARE(dump(sim, stuck).value("firmware").toObject().value("version").toString(), stuckVersion);
 }
 
-void TestFirmwareUpgradeDriver::imageDamagedAfterTheCheckFailsOnceAndIsLogged()
+void TestFirmwareUpgradeDriver::imageDamagedAfterTheCheckIsRefusedAtUpdateAndLogged()
 {
     initVorlanResources();
     SimServerFixture sim;
@@ -522,24 +540,71 @@ void TestFirmwareUpgradeDriver::imageDamagedAfterTheCheckFailsOnceAndIsLogged()
     QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
     file.close();
 
-    // Through the program's daily log.
-    QTemporaryDir logDir;
-    const QDate today = QDate::currentDate();
-    LogWriter writer(logDir.path(), [today] { return QDateTime(today, QTime(12, 0)); });
-    LogWriter::setActive(&writer);
-    const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
-    const QPair<int, int> outcome = runBinUpgrade(driver.get(), path);
-    qInstallMessageHandler(previous);
-    LogWriter::setActive(nullptr);
-    QCOMPARE(outcome, qMakePair(0, 1));
-    QCOMPARE(driver->upgradeDialog()->notice()->text(), QObject::tr("Update failed"));
-    // Refused before START, and not tried again with the same image.
-    QFile log(logDir.filePath(LogWriter::fileNameFor(today)));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QString logged = QString::fromUtf8(log.readAll());
-    QCOMPARE(logged.count("Firmware upgrade attempt failed: " + QString::number(FirmwareUpgradeBadImage)), 1);
+    // Refused at Update, before the keyboard is sent away.
+    DailyLogCapture log;
+    driver->upgradeDialog()->rows().first()->findChild<QPushButton *>("pushButton_Update")->click();
+    QCOMPARE(
+        driver->upgradeDialog()->notice()->text(),
+        QObject::tr("Update failed: %1").arg(QCoreApplication::translate("ImageRefusalReason", "body check failed")));
+    QCOMPARE(
+        log.count(QString("Firmware upgrade of Aster104 not started: Aster104.bin is refused: body check failed (%1)")
+                      .arg(FirmwareUpgradeBadImage)),
+        1);
     QCOMPARE(dump(sim, id).value("upgrade").toObject().value("attempts").toInt(), 0);
-    QCOMPARE(dump(sim, id).value("mode").toString(), QString("bootloader"));
+    QCOMPARE(dump(sim, id).value("mode").toString(), QString("keyboard"));
+    QVERIFY(!QFile::exists(driver->upgradeRecord().path()));
+}
+
+void TestFirmwareUpgradeDriver::waitingKeyboardIsOfferedOnlyWithItsRecord_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("bootloader with its record") << "Aster104" << true << true;
+    QTest::newRow("bootloader without a record") << "Aster104" << false << true;
+    QTest::newRow("record, keyboard not waiting") << "Aster104" << true << false;
+    QTest::newRow("drive with its record") << "Quartz68HE" << true << true;
+    QTest::newRow("drive without a record") << "Quartz68HE" << false << true;
+}
+
+// At start, a keyboard waiting in its bootloader or drive is offered only when an upgrade of its
+// model is noted; nothing is offered otherwise.
+void TestFirmwareUpgradeDriver::waitingKeyboardIsOfferedOnlyWithItsRecord()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, recorded);
+    QFETCH(bool, waiting);
+    initVorlanResources();
+    SimServerFixture sim;
+    QVERIFY(sim.isRunning());
+    const FirmwareImageRow *row = ModelCatalog::findFirmwareImage(model.toStdString());
+    const bool ufw = row->kind == FirmwareImageKind::ImageUfw;
+    FakeLibrary::reset(ufw && waiting ? 'E' : '\0', -5, 0);
+    if (!ufw) {
+        const int id = sim.plug(model);
+        if (waiting) {
+            QVERIFY(sendEnterUpgrade(sim.devicePath(id)));
+            QTRY_COMPARE_WITH_TIMEOUT(bootloaderPaths().size(), 1, 20000);
+        }
+    }
+    m_devices.clear();
+    m_versionChanged = false;
+    auto driver = makeDriver(FakeLibrary::calls(), ":/images/UpdateFirmwareFile/");
+    QString error;
+    if (recorded)
+        QVERIFY2(driver->upgradeRecord().write({model, 0, row->kind}, &error), qPrintable(error));
+
+    driver->onHaveCheckUpgradeFirmwareNUC();
+    QCOMPARE(driver->checkUpgradeDeviceList(true), recorded && waiting);
+    QCOMPARE(QFile::exists(driver->upgradeRecord().path()), recorded);
+    if (!recorded || !waiting)
+        return;
+    QCOMPARE(driver->upgradeDialog()->rows().size(), 1);
+    UpdateFirmwareInfoItem *offered = driver->upgradeDialog()->rows().first();
+    QCOMPARE(offered->getHidName(), model);
+    QVERIFY(offered->isWaitingForFirmware());
+    QCOMPARE(offered->currentVersion(), QObject::tr("Waiting for its firmware"));
+    QCOMPARE(offered->getNewVersion(), ufw ? QString("V105") : QString("V1.00.10"));
 }
 
 QTEST_MAIN(TestFirmwareUpgradeDriver)

@@ -1,4 +1,4 @@
-#include "tools/fwflash/ImageRefusalReason.h"
+#include "ui/firmware/ImageRefusalReason.h"
 
 #include "sdk/hid/VorlanHidSdk.h"
 #include "upgradelib/JlUpgradeApi.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What fwflash knows of a refused image file beside the check's result.
+// What fwflash or the upgrade window knows of a refused image file beside the check's result.
 struct ImageFileFacts
 {
     bool regularFile = true;
@@ -13,5 +13,6 @@ struct ImageFileFacts
 
 // Why an image is refused, in words. code is a result of CVorlanHid_CheckFirmwareImage (positive)
 // or of the upgrade library's load and reads (negative); the SDK gives one code for three faults of
-// a ".bin", which the facts tell apart.
+// a ".bin", which the facts tell apart. The English text; its translation has the context
+// "ImageRefusalReason".
 const char *imageRefusalReason(int code, const ImageFileFacts &facts);
