@@ -69,6 +69,7 @@ public:
     {
         QDir().mkpath(path);
         if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=64k") != 0) {
+            m_refused = errno == EPERM;
             m_error = QString::fromLocal8Bit(std::strerror(errno));
             return;
         }
@@ -86,11 +87,13 @@ public:
             ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
     }
     bool isMounted() const { return m_mounted; }
+    bool refusedMount() const { return m_refused; }
     QString error() const { return m_error; }
 
 private:
     QString m_path;
     bool m_mounted = false;
+    bool m_refused = false;
     QString m_error;
 };
 
@@ -269,6 +272,9 @@ void tst_FirmwareUpgradeProgram::fullTemporaryFolderKeepsTheKeyboard()
     auto *update = row->findChild<QPushButton *>("pushButton_Update");
 
     FullFolder full(testFolder("full-" + model));
+    // Root in a container without the right to mount cannot make the folder full.
+    if (!full.isMounted() && full.refusedMount())
+        QSKIP(qPrintable("no tmpfs may be mounted here: " + full.error()));
     QVERIFY2(full.isMounted(), qPrintable(full.error()));
     DailyLogCapture log;
     {
