@@ -1,30 +1,16 @@
-#include "app/DDataManager.h"
-#include "resources/VorlanResources.h"
-#include "tests/support/KbdsimProcess.h"
-#include "tests/support/SeenAppVersion.h"
+#include "tests/support/LanguageWindow.h"
 #include "tests/support/SmallScreenRerun.h"
 #include "ui/mainwidget/DMainWidget.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
-#include "widgets/keyboardButCustom.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTranslator>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
-const int Patience = 20000;
 const char *const NestedMark = "VORLAN_MACRO_IN_VIEW_NESTED";
-
-const char *const languages[] = {"Zh_SM",   "Zh_TR",  "English", "Japanese",  "Korean",
-                                 "Russian", "Arabic", "Spanish", "Portugal",  "German",
-                                 "Italian", "Polish", "French",  "Ukrainian", "Czech"};
 
 // How much of the widget its ancestors up to `window` cut off, as they stand (nothing scrolled);
 // "" when it is whole in view.
@@ -64,58 +50,35 @@ private slots:
     void macroControlsInView();
 
 private:
-    KbdsimProcess m_sim;
-    std::unique_ptr<QTranslator> m_translator;
-    std::unique_ptr<DMainWidget> m_window;
+    LanguageWindow m_shown;
 };
 
 void tst_MacroPageInView::initTestCase()
 {
-    initVorlanResources();
-    markAppVersionSeen();
-    DDataManager::instance()->loadTheme(0);
-    QVERIFY(m_sim.start(qEnvironmentVariable("VORLAN_TEST_TMP", QDir::tempPath()) + "/sim"));
-    int id = 0;
-    QVERIFY(!m_sim.plug("Aster104", &id).isEmpty());
+    m_shown.plugKeyboard();
     QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
 }
 
 void tst_MacroPageInView::cleanup()
 {
-    m_window.reset();
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
+    m_shown.close();
 }
 
 void tst_MacroPageInView::macroControlsInView_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *language : languages)
-        QTest::newRow(language) << QString(language);
+    LanguageWindow::addLanguageRows();
 }
 
 void tst_MacroPageInView::macroControlsInView()
 {
     QFETCH(QString, language);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QCoreApplication::applicationDirPath() + "/translation/" + language + ".qm"));
-    QCoreApplication::installTranslator(m_translator.get());
-
-    m_window = std::make_unique<DMainWidget>();
-    DDevicePage *page = m_window->devicePage();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(m_window->size(), QSize(1280, 715));
-    QTRY_VERIFY_WITH_TIMEOUT(page->getCurrentDeviceItem() && page->getKeyView(), Patience);
-    auto *keys = page->findChild<DCustomKeysPage *>();
-    QVERIFY(keys);
-    QTRY_VERIFY_WITH_TIMEOUT(!keys->profileXmlPath().isEmpty(), Patience);
-
-    keyboardButCustom *keyCap = DDataManager::instance()->getKeyButtonMap().value(4);
-    QVERIFY(keyCap);
-    QTest::mouseClick(keyCap, Qt::LeftButton);
+    m_shown.open(language);
+    if (QTest::currentTestFailed())
+        return;
+    DMainWidget *window = m_shown.window();
+    QCOMPARE(window->size(), QSize(1280, 715));
+    DCustomKeysPage *keys = m_shown.keyTab();
     QTest::mouseClick(keys->findChild<QAbstractButton *>("toolButton_Macro"), Qt::LeftButton);
     QWidget *shown = keys->findChild<QStackedWidget *>("stackedWidget_Customize")->currentWidget();
     QCOMPARE(shown->objectName(), QString("page_Macro"));
@@ -128,7 +91,7 @@ void tst_MacroPageInView::macroControlsInView()
         QStringList cut;
         for (const char *name : {"radioButton_playOne", "radioButton_playMany", "radioButton_playKeyPressRelStop",
                                  "radioButton_playWhellKeyPress", "lineEdit_playMany", "comboBox_Macro"}) {
-            const QString why = cutOff(shown->findChild<QWidget *>(name), m_window.get());
+            const QString why = cutOff(shown->findChild<QWidget *>(name), window);
             if (!why.isEmpty())
                 cut << why;
         }
