@@ -6,13 +6,19 @@
 #include "tests/support/X11DeviceGeometry.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyFunctions/DCustomKeysPage.h"
+#include "widgets/CbNotice.h"
+#include "widgets/keyboardButCustom.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -106,14 +112,42 @@ QWidget *macroEditor()
     return visibleWindow("DMacroPage");
 }
 
+// Scrolls the window's body until the control is in view, as a user does.
+void scrollTo(DMainWidget &window, QWidget *control)
+{
+    window.findChild<QScrollArea *>("scrollArea_Main")->ensureWidgetVisible(control, 0, 0);
+}
+
+// Picks a key on the picture, then opens a function page of the key tab.
+void openKeyPage(DMainWidget &window, const char *functionButton)
+{
+    keyboardButCustom *keyCap = DDataManager::instance()->getKeyButtonMap().value(4);
+    QVERIFY(keyCap);
+    scrollTo(window, keyCap);
+    QTest::mouseClick(keyCap, Qt::LeftButton);
+    auto *keys = page(window)->findChild<DCustomKeysPage *>();
+    auto *function = keys->findChild<QAbstractButton *>(functionButton);
+    scrollTo(window, function);
+    QTest::mouseClick(function, Qt::LeftButton);
+}
+
+void clickInView(DMainWidget &window, const char *name)
+{
+    auto *control = page(window)->findChild<QAbstractButton *>(name);
+    QVERIFY2(control, name);
+    QTRY_VERIFY2(control->isVisible(), name);
+    scrollTo(window, control);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
 
 // A 1366x768 screen at scale factor 1.5 offers less than the windows' designed sizes: each window
 // lies inside the work area in the screen's device pixels, with its title-bar buttons on screen,
-// and scrolls to reach the controls beyond its visible part. The test runs itself again on a
-// display of that size under a window manager.
+// and scrolls to reach the controls beyond its visible part; the device page's toasts show in that
+// part. The test runs itself again on a display of that size under a window manager.
 class tst_MainWindowFitsScreen : public QObject
 {
     Q_OBJECT
@@ -124,6 +158,8 @@ private slots:
     void windowFitsSmallScreenAtHighScale();
     void secondaryWindowFitsSmallScreen_data();
     void secondaryWindowFitsSmallScreen();
+    void toastsShownInScrolledWindow_data();
+    void toastsShownInScrolledWindow();
 
 private:
     KbdsimProcess m_sim;
@@ -228,6 +264,68 @@ void tst_MainWindowFitsScreen::secondaryWindowFitsSmallScreen()
             closeWindow(window);
     for (const QString &className : opened)
         QTRY_VERIFY2(!visibleWindow(className), qPrintable(className));
+}
+
+void tst_MainWindowFitsScreen::toastsShownInScrolledWindow_data()
+{
+    QTest::addColumn<Opener>("act");
+    QTest::addColumn<QStringList>("texts");
+
+    const QString operated = QCoreApplication::translate("QObject", "Operate successful");
+    QTest::newRow("download") << Opener([](DMainWidget &window) { clickInView(window, "pushButton_Download"); })
+                              << QStringList{QCoreApplication::translate("QObject", "Download config successful"),
+                                             QCoreApplication::translate("QObject",
+                                                                         "Download config failed, Please try again")};
+    QTest::newRow("macro picked") << Opener([](DMainWidget &window) {
+        // A macro to pick, made in the macro editor.
+        openMacroEditor(window);
+        QTRY_VERIFY(macroEditor());
+        click<QPushButton>(macroEditor(), "pushButton_Add");
+        closeWindow(macroEditor());
+        QTRY_VERIFY(!macroEditor());
+        openKeyPage(window, "toolButton_Macro");
+        auto *list = page(window)->findChild<QComboBox *>("comboBox_Macro");
+        QTRY_VERIFY(list->isVisible() && list->count() > 0);
+        scrollTo(window, list);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    }) << QStringList{operated};
+    QTest::newRow("multimedia key") << Opener([](DMainWidget &window) {
+        openKeyPage(window, "toolButton_Multimedia");
+        auto *radio = page(window)->findChild<QWidget *>("page_Multimedia")->findChild<QRadioButton *>();
+        QVERIFY(radio);
+        scrollTo(window, radio);
+        QTest::mouseClick(radio, Qt::LeftButton);
+    }) << QStringList{operated};
+    // Told at the page's centre: an import whose file dialog is cancelled.
+    QTest::newRow("profile import cancelled") << Opener([](DMainWidget &window) {
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY_WITH_TIMEOUT(visibleWindow("QFileDialog"), Patience);
+            closeWindow(visibleWindow("QFileDialog"));
+        });
+        QMetaObject::invokeMethod(page(window), "onProfileImport");
+    }) << QStringList{QCoreApplication::translate("QObject", "Please select import file first")};
+}
+
+void tst_MainWindowFitsScreen::toastsShownInScrolledWindow()
+{
+    QFETCH(Opener, act);
+    QFETCH(QStringList, texts);
+
+    // Scrolled to Download, the body no longer shows the top of the page.
+    auto *body = m_window->findChild<QScrollArea *>("scrollArea_Main");
+    scrollTo(*m_window, page(*m_window)->findChild<QWidget *>("pushButton_Download"));
+    QVERIFY(body->verticalScrollBar()->value() > 0);
+    auto *toast = page(*m_window)->findChild<CbNotice *>();
+    toast->hide();
+    act(*m_window);
+    QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible() && texts.contains(toast->text()), Patience);
+
+    // Whole inside the visible part of the window's body, wherever it is scrolled to.
+    const QWidget *viewport = body->viewport();
+    const QRect shown(viewport->mapTo(m_window.get(), QPoint(0, 0)), viewport->size());
+    const QRect drawn(toast->mapTo(m_window.get(), QPoint(0, 0)), toast->size());
+    QVERIFY2(shown.contains(drawn), qPrintable(described(drawn) + " outside " + described(shown)));
 }
 
 int main(int argc, char *argv[])

@@ -1,8 +1,5 @@
-#include "app/DDataManager.h"
-#include "resources/VorlanResources.h"
 #include "tests/support/DrawnButtonText.h"
-#include "tests/support/KbdsimProcess.h"
-#include "tests/support/SeenAppVersion.h"
+#include "tests/support/LanguageWindow.h"
 #include "tests/support/SmallScreenRerun.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -10,29 +7,21 @@
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
-#include "widgets/keyboardButCustom.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 const int Patience = 20000;
 const char *const NestedMark = "VORLAN_TEXTS_FIT_NESTED";
-
-const char *const languages[] = {"Zh_SM",   "Zh_TR",  "English", "Japanese",  "Korean",
-                                 "Russian", "Arabic", "Spanish", "Portugal",  "German",
-                                 "Italian", "Polish", "French",  "Ukrainian", "Czech"};
 
 // The width the widget's whole text takes, as its style lays it out.
 int wholeTextWidth(const QWidget *widget)
@@ -110,29 +99,19 @@ private slots:
 private:
     QStringList cutTextsOf(const QList<QWidget *> &widgets, const QWidget *root) const;
 
-    KbdsimProcess m_sim;
-    std::unique_ptr<QTranslator> m_translator;
-    std::unique_ptr<DMainWidget> m_window;
+    LanguageWindow m_shown;
 };
 
 void tst_TextsFitEveryLanguage::initTestCase()
 {
-    initVorlanResources();
-    markAppVersionSeen();
-    DDataManager::instance()->loadTheme(0);
-    QVERIFY(m_sim.start(qEnvironmentVariable("VORLAN_TEST_TMP", QDir::tempPath()) + "/sim"));
-    int id = 0;
-    QVERIFY(!m_sim.plug("Aster104", &id).isEmpty());
+    m_shown.plugKeyboard();
     QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().width() < 1280,
              "the display is not 1366x768 at scale 1.5");
 }
 
 void tst_TextsFitEveryLanguage::cleanup()
 {
-    m_window.reset();
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
+    m_shown.close();
 }
 
 QStringList tst_TextsFitEveryLanguage::cutTextsOf(const QList<QWidget *> &widgets, const QWidget *root) const
@@ -150,32 +129,20 @@ QStringList tst_TextsFitEveryLanguage::cutTextsOf(const QList<QWidget *> &widget
 
 void tst_TextsFitEveryLanguage::textsAreWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *language : languages)
-        QTest::newRow(language) << QString(language);
+    LanguageWindow::addLanguageRows();
 }
 
 void tst_TextsFitEveryLanguage::textsAreWhole()
 {
     QFETCH(QString, language);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QCoreApplication::applicationDirPath() + "/translation/" + language + ".qm"));
-    QCoreApplication::installTranslator(m_translator.get());
-
-    m_window = std::make_unique<DMainWidget>();
-    DDevicePage *page = m_window->devicePage();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(page->getCurrentDeviceItem() && page->getKeyView(), Patience);
-    auto *keys = page->findChild<DCustomKeysPage *>();
-    QVERIFY(keys);
-    QTRY_VERIFY_WITH_TIMEOUT(!keys->profileXmlPath().isEmpty(), Patience);
+    m_shown.open(language);
+    if (QTest::currentTestFailed())
+        return;
+    DDevicePage *page = m_shown.window()->devicePage();
+    DCustomKeysPage *keys = m_shown.keyTab();
     QStringList cut;
 
     // The key tab, on a chosen key: its light pages, Download and the layer buttons.
-    keyboardButCustom *keyCap = DDataManager::instance()->getKeyButtonMap().value(4);
-    QVERIFY(keyCap);
-    QTest::mouseClick(keyCap, Qt::LeftButton);
     auto *defaultLayer = keys->findChild<QAbstractButton *>("pushButton_DefaultLayer");
     auto *fnLayer = keys->findChild<QAbstractButton *>("pushButton_FnLayer");
     cut << cutTextsOf({keys->findChild<QWidget *>("pushButton_Download"), defaultLayer, fnLayer}, keys);

@@ -26,6 +26,7 @@
 #include "widgets/PolishedTheme.h"
 #include "widgets/TextMoveWidget.h"
 #include "widgets/ThemeColorText.h"
+#include "widgets/VisiblePart.h"
 #include "widgets/dragShowArea.h"
 #include "widgets/hidDeviceJoinFrame.h"
 #include "widgets/keySelectFrame.h"
@@ -388,9 +389,22 @@ void DDevicePage::stopLightEngine()
     m_lightEngine->setMusicalRhythmRuning(false);
 }
 
+QRect DDevicePage::shownPart() const
+{
+    // In a window smaller than its designed size the page scrolls: its toasts stand in the part seen.
+    const QRect seen = VisiblePart::ofWidget(this);
+    return seen.isEmpty() ? rect() : seen;
+}
+
 QPoint DDevicePage::toastPosition() const
 {
-    return QPoint(rect().center().x(), 40);
+    const QRect seen = shownPart();
+    return QPoint(seen.center().x(), seen.top() + 40);
+}
+
+QPoint DDevicePage::toastCentre() const
+{
+    return shownPart().center();
 }
 
 void DDevicePage::onEveryPageBackTip(QString strTip)

@@ -60,7 +60,9 @@ public:
     void stopLightDealWork();
     // Closes every opened device's HID I/O object, so no I/O thread uses a handle at exit.
     void closeDeviceLinks();
+    // Where the page's toasts stand: near the top, or at the centre, of the part of the page in view.
     QPoint toastPosition() const;
+    QPoint toastCentre() const;
     void clearDeviceList();
     void showTabTip(int index);
     // Hot-plug entry of the main window: DeviceRoster::Arrival (11) or DeviceRoster::Removal (12).
@@ -211,6 +213,7 @@ protected:
     void applyViewScale();
 
 private:
+    QRect shownPart() const;
     void createSubPages();
     void applySubPagesTheme();
     // Profile, sleep-time and magnetic-switch helpers follow the current device and profile.

@@ -40,7 +40,7 @@ void DDevicePage::createProfileTools()
     m_magneticCommands = new MagneticCommands(this);
     connect(m_profileOperations, &ProfileOperations::sigNotice, this, [this](const QString &text, bool atPageCentre) {
         if (atPageCentre)
-            m_pageToast->showNotice(text, rect().center());
+            m_pageToast->showNotice(text, toastCentre());
         else
             onEveryPageBackTip(text);
     });
