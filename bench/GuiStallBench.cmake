@@ -1,5 +1,5 @@
-# The longest stall of the window's event loop across hot-plug, profile switch, magnetic reset and a
-# ".ufw" upgrade, against kbdsim under a display.
+# The longest stall of the window's event loop across the start, hot-plug, profile switch, magnetic
+# reset and a ".ufw" upgrade, against kbdsim under a display.
 add_executable(GuiStallBench
     ${CMAKE_CURRENT_LIST_DIR}/GuiStallBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BenchHome.cpp

@@ -1,11 +1,15 @@
-// GuiStallBench [runs]: the longest stall of the GUI thread while the program's main window goes through
-// the operations that wait on a keyboard, against a simulated magnetic keyboard in kbdsim: a profile
-// switch, a reset (its question answered Yes as a user would, the stall counted from that answer), a
-// ".ufw" upgrade started from the upgrade window, the keyboard's removal and its arrival. Each window
-// runs from the operation's trigger until it has completed, and on for a second of what follows.
-// Stall: the longest gap between ticks of a 5 ms timer on the GUI thread. Run it under a display (Xvfb
-// and a window manager). Default: 5 runs.
+// GuiStallBench [runs] [start]: the longest stall of the GUI thread while the program's main window
+// goes through the operations that wait on a keyboard, against a simulated magnetic keyboard in kbdsim:
+// the start, a profile switch, a reset (its question answered Yes as a user would, the stall counted
+// from that answer), a ".ufw" upgrade started from the upgrade window, the keyboard's removal and its
+// arrival. Each window runs from the operation's trigger until it has completed, and on for a second
+// of what follows. The start runs in a fresh process of this tool each time, as the program starts:
+// the main window built as the program builds it, the keyboard plugged, from the end of the window's
+// first paint to 2 s after it. With "start" only the start is measured. Stall: the longest gap
+// between ticks of a 5 ms timer on the GUI thread. A figure past its target is marked OVER and makes
+// the exit status non-zero. Run it under a display (Xvfb and a window manager). Default: 5 runs.
 
+#include "bench/BenchHome.h"
 #include "bench/BenchWindow.h"
 #include "bench/Percentile.h"
 #include "bench/RunEventLoop.h"
@@ -23,7 +27,9 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <atomic>
@@ -39,6 +45,10 @@ const QString kModel = "Quartz68HE";
 constexpr int kFollowMs = 1000;
 constexpr int kPatienceMs = 60000;
 constexpr qint64 kTargetMs = 50;
+constexpr qint64 kStartTargetMs = 60;
+constexpr int kStartWindowMs = 2000;
+const char *const kStartChild = "--start-child";
+const char *const kStart = "start";
 
 std::atomic<int> g_resetsDone{0};
 
@@ -88,26 +98,31 @@ bool keyboardReady(DDevicePage *page)
 class Bench
 {
 public:
-    explicit Bench(BenchWindow &window)
-        : m_window(window)
-        , m_page(window.page())
+    // The window of the operations after the start.
+    void useWindow(BenchWindow &window)
     {
+        m_window = &window;
+        m_page = window.page();
     }
 
+    // The start in a fresh process of this tool.
+    bool start(const QString &tool);
     bool profileSwitch();
     bool reset();
     bool upgrade();
     bool removal();
     bool arrival();
-    void report(int runs) const;
+    // Prints the figures; false when one of them is over its target.
+    bool report(int runs) const;
 
 private:
     // Ends the operation's window after what follows it and notes the longest stall.
     void note(const char *operation, StallProbe &probe, const char *what = "");
+    void noteStall(const char *operation, qint64 stallMs, qint64 atMs, const char *what);
     bool fail(const char *operation, const char *why);
 
-    BenchWindow &m_window;
-    DDevicePage *m_page;
+    BenchWindow *m_window = nullptr;
+    DDevicePage *m_page = nullptr;
     int m_id = 0;
     std::vector<std::string> m_order;
     std::map<std::string, std::vector<double>> m_stalls;
@@ -117,12 +132,84 @@ void Bench::note(const char *operation, StallProbe &probe, const char *what)
 {
     runEventLoopFor(kFollowMs);
     probe.stop();
+    noteStall(operation, probe.longestGapMs(), probe.longestGapStartMs(), what);
+}
+
+void Bench::noteStall(const char *operation, qint64 stallMs, qint64 atMs, const char *what)
+{
     if (!m_stalls.count(operation))
         m_order.push_back(operation);
-    m_stalls[operation].push_back(double(probe.longestGapMs()));
-    std::printf("  %-22s longest stall %4lld ms, %lld ms into it%s\n", operation,
-                static_cast<long long>(probe.longestGapMs()), static_cast<long long>(probe.longestGapStartMs()), what);
+    m_stalls[operation].push_back(double(stallMs));
+    std::printf("  %-22s longest stall %4lld ms, %lld ms into it%s\n", operation, static_cast<long long>(stallMs),
+                static_cast<long long>(atMs), what);
     std::fflush(stdout);
+}
+
+// Starts the probe once the window's first paint is done: at the next turn of the event loop.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(StallProbe &probe)
+        : m_probe(probe)
+    {
+    }
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QMetaObject::invokeMethod(
+                this, [this] { m_probe.start(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    StallProbe &m_probe;
+    bool m_painted = false;
+};
+
+// One start, in this process: prints "<longest stall> <ms into it> <keyboard current>" and returns 0.
+int startChild()
+{
+    QTemporaryDir home;
+    KbdsimProcess sim;
+    int id = 0;
+    if (!startBenchHome(home, sim, kModel, &id))
+        return 1;
+    StallProbe probe;
+    FirstPaint firstPaint(probe);
+    // As the program builds its window.
+    DMainWidget window(nullptr, DMainWidget::TabPages::AfterFirstFrame);
+    window.installEventFilter(&firstPaint);
+    window.show();
+    if (!waitUntil([&] { return firstPaint.painted(); }, kPatienceMs)) {
+        std::fprintf(stderr, "the window did not paint\n");
+        return 1;
+    }
+    runEventLoopFor(kStartWindowMs);
+    probe.stop();
+    DDevicePage *page = window.devicePage();
+    std::printf("%lld %lld %d\n", static_cast<long long>(probe.longestGapMs()),
+                static_cast<long long>(probe.longestGapStartMs()), page->getCurrentDeviceItem() ? 1 : 0);
+    return 0;
+}
+
+bool Bench::start(const QString &tool)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(tool, {kStartChild});
+    if (!child.waitForFinished(kPatienceMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return fail("start", "the start did not finish");
+    const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(' ');
+    if (figures.size() != 3)
+        return fail("start", "no figures from the start");
+    noteStall("start", figures[0].toLongLong(), figures[1].toLongLong(),
+              figures[2].trimmed() == "1" ? " (keyboard current)" : " (keyboard not current yet)");
+    return true;
 }
 
 bool Bench::fail(const char *operation, const char *why)
@@ -186,7 +273,7 @@ bool Bench::reset()
 
 bool Bench::upgrade()
 {
-    DMainWidget *window = m_window.window();
+    DMainWidget *window = m_window->window();
     const QString oldVersion = listedVersion(m_page);
     window->onFirmwareUpgradeCheck();
     QPointer<DUpdateFirmwareDia> dialog = window->firmwareUpgradeDriver()->upgradeDialog();
@@ -232,7 +319,7 @@ bool Bench::removal()
 {
     StallProbe probe;
     probe.start();
-    m_window.sim().control(QString("unplug %1").arg(m_id ? m_id : m_window.simId()));
+    m_window->sim().control(QString("unplug %1").arg(m_id ? m_id : m_window->simId()));
     if (!waitUntil([&] { return !m_page->getCurrentDeviceItem() && m_page->getHidInfoMap().isEmpty(); }, kPatienceMs))
         return fail("hot-plug removal", "the keyboard did not go");
     note("hot-plug removal", probe);
@@ -243,26 +330,30 @@ bool Bench::arrival()
 {
     StallProbe probe;
     probe.start();
-    if (m_window.sim().plug(kModel, &m_id).isEmpty())
+    if (m_window->sim().plug(kModel, &m_id).isEmpty())
         return fail("hot-plug arrival", "cannot plug the keyboard");
     // Its upgrade comes as a drive, at a letter the probe reaches after a few misses.
-    m_window.sim().control(QString("upgrade %1 letter E").arg(m_id));
+    m_window->sim().control(QString("upgrade %1 letter E").arg(m_id));
     if (!waitUntil([&] { return keyboardReady(m_page); }, kPatienceMs))
         return fail("hot-plug arrival", "the keyboard did not become current");
     note("hot-plug arrival", probe);
     return true;
 }
 
-void Bench::report(int runs) const
+bool Bench::report(int runs) const
 {
-    std::printf("longest GUI-thread stall per operation over %d runs (target <= %lld ms):\n", runs,
-                static_cast<long long>(kTargetMs));
+    std::printf("longest GUI-thread stall per operation over %d runs (target <= %lld ms, the start's %lld ms):\n", runs,
+                static_cast<long long>(kTargetMs), static_cast<long long>(kStartTargetMs));
+    bool within = true;
     for (const std::string &operation : m_order) {
         const std::vector<double> &stalls = m_stalls.at(operation);
+        const bool over = percentile(stalls, 1) > (operation == "start" ? kStartTargetMs : kTargetMs);
+        within = within && !over;
         std::printf("  %-22s median %4.0f ms, max %4.0f ms, min %4.0f ms (n=%zu)%s\n", operation.c_str(),
                     percentile(stalls, 0.5), percentile(stalls, 1), percentile(stalls, 0), stalls.size(),
-                    percentile(stalls, 1) > kTargetMs ? "  OVER" : "");
+                    over ? "  OVER" : "");
     }
+    return within;
 }
 
 } // namespace
@@ -270,8 +361,20 @@ void Bench::report(int runs) const
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     qInstallMessageHandler(noteMessage);
+    if (argc > 1 && qstrcmp(argv[1], kStartChild) == 0)
+        return startChild();
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const bool startOnly = argc > 2 && qstrcmp(argv[2], kStart) == 0;
+
+    Bench bench;
+    for (int run = 1; run <= runs; ++run) {
+        std::printf("start %d:\n", run);
+        if (!bench.start(QCoreApplication::applicationFilePath()))
+            return 1;
+    }
+    if (startOnly)
+        return bench.report(runs) ? 0 : 1;
 
     BenchWindow window;
     if (!window.start(kModel))
@@ -284,13 +387,12 @@ int main(int argc, char **argv)
     }
     runEventLoopFor(2000);
 
-    Bench bench(window);
+    bench.useWindow(window);
     for (int run = 1; run <= runs; ++run) {
         std::printf("run %d:\n", run);
         if (!bench.profileSwitch() || !bench.reset() || !bench.upgrade() || !bench.removal() || !bench.arrival())
             return 1;
         runEventLoopFor(kFollowMs);
     }
-    bench.report(runs);
-    return 0;
+    return bench.report(runs) ? 0 : 1;
 }

@@ -535,7 +535,7 @@ void DMainWidget::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (m_tabPagesPending) {
         m_tabPagesPending = false;
-        QTimer::singleShot(0, m_devicePage, &DDevicePage::ensureSubPages);
+        m_devicePage->buildSubPagesInTurns();
     }
 }
 

@@ -31,8 +31,9 @@ class DMainWidget : public QWidget
     Q_OBJECT
 
 public:
-    // AfterFirstFrame: the device tabs' pages are built once the window has painted its first
-    // frame (or when the device listing needs them), so that it shows sooner.
+    // AfterFirstFrame: the device tabs' pages are built and themed in the turns of the event loop
+    // after the window has painted its first frame (or at once when the device listing needs them),
+    // so that it shows sooner and no turn after it is long.
     enum class TabPages { Now, AfterFirstFrame };
     explicit DMainWidget(QWidget *parent = nullptr, TabPages tabPages = TabPages::Now);
     ~DMainWidget() override;

@@ -325,6 +325,8 @@ void tst_DMainWidget::tabPagesAfterFirstFrameMatchThoseBuiltAtOnce()
     QVERIFY(!later.findChild<DCustomKeysPage *>());
     QVERIFY(later.grab().toImage() == firstFrame);
     QTRY_VERIFY(later.findChild<DTriggerSettingPage *>());
+    // Built and themed a page at a time after the first frame.
+    QTRY_VERIFY(later.devicePage()->subPagesReady());
     QTRY_VERIFY(scrollSheetsThemed(later.devicePage()));
     QCOMPARE(describeTabPages(later.devicePage()), pages);
     DDataManager::instance()->loadTheme(0);

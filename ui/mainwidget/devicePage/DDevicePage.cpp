@@ -23,6 +23,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/DToolTipExplain.h"
 #include "widgets/OnScreenTimer.h"
+#include "widgets/PendingPageThemes.h"
 #include "widgets/PolishedTheme.h"
 #include "widgets/TextMoveWidget.h"
 #include "widgets/ThemeColorText.h"
@@ -116,6 +117,12 @@ DDevicePage::DDevicePage(QWidget *parent, SubPages subPages)
     connectRoster();
     m_download = new CurrentDeviceDownload([this] { return m_roster->currentHidInterface(); }, this);
 
+    m_pendingThemes = new PendingPageThemes(this);
+    // A timer, not a posted call: the timers and the window system's events due come between steps.
+    m_subPageTurn = new QTimer(this);
+    m_subPageTurn->setSingleShot(true);
+    m_subPageTurn->setInterval(0);
+    connect(m_subPageTurn, &QTimer::timeout, this, &DDevicePage::nextSubPageTurn);
     if (subPages == SubPages::Now)
         createSubPages();
     createProfileTools();
@@ -162,15 +169,61 @@ DDevicePage::~DDevicePage()
     delete m_ui;
 }
 
+void DDevicePage::buildSubPagesInTurns()
+{
+    m_subPageTurn->start();
+}
+
+void DDevicePage::nextSubPageTurn()
+{
+    if (subPageStep())
+        m_subPageTurn->start();
+}
+
 void DDevicePage::ensureSubPages()
 {
-    if (m_customKeysPage)
-        return;
-    createSubPages();
-    applySubPagesTheme();
+    while (subPageStep()) {
+    }
+}
+
+bool DDevicePage::subPagesReady() const
+{
+    return m_customKeysPage && m_lightsPage && m_performancePage && m_triggerPage && m_pendingThemes->isEmpty();
+}
+
+bool DDevicePage::subPageStep()
+{
+    // A page takes its theme in the step after its build, before the next page is built; the key
+    // tab, shown first, comes first.
+    if (m_pendingThemes->themeNext())
+        return true;
+    if (!m_customKeysPage) {
+        createCustomKeysPage();
+        m_pendingThemes->add(m_customKeysPage);
+    } else if (!m_lightsPage) {
+        createLightsPage();
+        m_pendingThemes->add(m_lightsPage);
+    } else if (!m_performancePage) {
+        createPerformancePage();
+        m_pendingThemes->add(m_performancePage);
+    } else if (!m_triggerPage) {
+        createTriggerPage();
+        m_pendingThemes->add(m_triggerPage);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void DDevicePage::createSubPages()
+{
+    createCustomKeysPage();
+    createLightsPage();
+    createPerformancePage();
+    createTriggerPage();
+}
+
+void DDevicePage::createCustomKeysPage()
 {
     m_customKeysPage = new DCustomKeysPage(m_ui->page_CustomKeys);
     m_ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
@@ -184,7 +237,10 @@ void DDevicePage::createSubPages()
     connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this,
             &DDevicePage::onAutoIntoCustomKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+}
 
+void DDevicePage::createLightsPage()
+{
     m_lightsPage = new DLightsConfigPage(m_ui->page_LightsConfig);
     m_ui->page_LightsConfig->layout()->addWidget(m_lightsPage);
     connect(m_lightsPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
@@ -198,7 +254,10 @@ void DDevicePage::createSubPages()
             &DDevicePage::onCustomLightItemHaveChanged);
     connect(m_lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
+}
 
+void DDevicePage::createPerformancePage()
+{
     m_performancePage = new DPerformancePage(m_ui->page_Performance);
     m_ui->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
@@ -207,7 +266,10 @@ void DDevicePage::createSubPages()
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
     connect(m_performancePage, &DPerformancePage::sigNotice, this, &DDevicePage::onEveryPageBackTip);
+}
 
+void DDevicePage::createTriggerPage()
+{
     m_triggerPage = new DTriggerSettingPage(m_ui->page_TriggerSetting);
     m_ui->page_TriggerSetting->layout()->addWidget(m_triggerPage);
     connect(m_triggerPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
@@ -338,8 +400,7 @@ void DDevicePage::applyTheme()
 
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
 
-    if (m_customKeysPage)
-        applySubPagesTheme();
+    applySubPagesTheme();
 
     for (keyboardButCustom *keyCap : data->getKeyInfoList()) {
         if (!keyCap)
@@ -351,10 +412,17 @@ void DDevicePage::applyTheme()
 
 void DDevicePage::applySubPagesTheme()
 {
-    applyThemePolished(m_performancePage);
-    applyThemePolished(m_lightsPage);
-    applyThemePolished(m_customKeysPage);
-    applyThemePolished(m_triggerPage);
+    // The pages built so far; the others take the theme in force when they are built.
+    const auto theme = [this](auto *page) {
+        if (!page)
+            return;
+        m_pendingThemes->remove(page);
+        applyThemePolished(page);
+    };
+    theme(m_performancePage);
+    theme(m_lightsPage);
+    theme(m_customKeysPage);
+    theme(m_triggerPage);
 }
 
 void DDevicePage::onScrollSheetSet()

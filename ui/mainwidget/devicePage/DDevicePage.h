@@ -34,6 +34,7 @@ class keyboardButCustom;
 class lightDealMain;
 class MagneticCommands;
 class OnScreenTimer;
+class PendingPageThemes;
 class ProfileDialogProvider;
 class ProfileOperations;
 class SleepTimeSettings;
@@ -45,14 +46,20 @@ class DDevicePage : public QWidget
     Q_OBJECT
 
 public:
-    // Later: the tabs' pages, hidden until a keyboard is current, are built by ensureSubPages(),
-    // so that the window shows without them.
+    // Later: the tabs' pages, hidden until a keyboard is current, are built by
+    // buildSubPagesInTurns() or ensureSubPages(), so that the window shows without them.
     enum class SubPages { Now, Later };
     explicit DDevicePage(QWidget *parent = nullptr, SubPages subPages = SubPages::Now);
     ~DDevicePage() override;
 
-    // Builds and themes the tabs' pages if they are not built yet.
+    // Builds and themes the tabs' pages not built or themed yet, a step per turn of the event loop
+    // (each page's build, then its theme), the key tab's first: no turn is long. A page shown before
+    // its theme's turn takes it at once.
+    void buildSubPagesInTurns();
+    // Builds and themes at once the tabs' pages not built or themed yet.
     void ensureSubPages();
+    // Every tab's page is built and themed.
+    bool subPagesReady() const;
 
     void retranslate();
     void applyTheme();
@@ -215,6 +222,14 @@ protected:
 private:
     QRect shownPart() const;
     void createSubPages();
+    void createCustomKeysPage();
+    void createLightsPage();
+    void createPerformancePage();
+    void createTriggerPage();
+    // Builds the next page not built yet, or themes the next one waiting for its theme; false when
+    // every page is built and themed.
+    bool subPageStep();
+    void nextSubPageTurn();
     void applySubPagesTheme();
     // Profile, sleep-time and magnetic-switch helpers follow the current device and profile.
     void createProfileTools();
@@ -256,6 +271,9 @@ private:
     DLightsConfigPage *m_lightsPage = nullptr;
     DPerformancePage *m_performancePage = nullptr;
     DTriggerSettingPage *m_triggerPage = nullptr;
+    // The pages built after the first frame until they take their theme.
+    PendingPageThemes *m_pendingThemes = nullptr;
+    QTimer *m_subPageTurn = nullptr;
     QString m_scrollBarSheet;
     // Outside the widget tree; lives as long as the page, which the program keeps for the whole run.
     std::unique_ptr<lightDealMain> m_lightEngine;
