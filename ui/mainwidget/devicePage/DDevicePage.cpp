@@ -186,6 +186,16 @@ void DDevicePage::ensureSubPages()
     }
 }
 
+void DDevicePage::ensureSubPagesBuilt()
+{
+    // Theming is the long part: the pages not themed yet take their theme in the turns that follow,
+    // or when shown before that.
+    while (buildNextSubPage()) {
+    }
+    if (!m_pendingThemes->isEmpty())
+        m_subPageTurn->start();
+}
+
 bool DDevicePage::subPagesReady() const
 {
     return m_customKeysPage && m_lightsPage && m_performancePage && m_triggerPage && m_pendingThemes->isEmpty();
@@ -195,8 +205,11 @@ bool DDevicePage::subPageStep()
 {
     // A page takes its theme in the step after its build, before the next page is built; the key
     // tab, shown first, comes first.
-    if (m_pendingThemes->themeNext())
-        return true;
+    return m_pendingThemes->themeNext() || buildNextSubPage();
+}
+
+bool DDevicePage::buildNextSubPage()
+{
     if (!m_customKeysPage) {
         createCustomKeysPage();
         m_pendingThemes->add(m_customKeysPage);
@@ -667,7 +680,7 @@ void DDevicePage::showNoDevice()
 
 void DDevicePage::onLoadDeviceList()
 {
-    ensureSubPages();
+    ensureSubPagesBuilt();
     m_ui->stackedWidget_3->setCurrentWidget(m_ui->page_TipShow);
     // Notifications during the opening waits are held and handled once the listing is complete.
     const DeviceListing listing = m_roster->startListing();
@@ -697,7 +710,7 @@ void DDevicePage::onLoadDeviceList()
 
 void DDevicePage::updateHidList(int changeCode, QString)
 {
-    ensureSubPages();
+    ensureSubPagesBuilt();
     m_roster->handleChange(changeCode);
 }
 

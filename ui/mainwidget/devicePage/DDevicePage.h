@@ -58,6 +58,9 @@ public:
     void buildSubPagesInTurns();
     // Builds and themes at once the tabs' pages not built or themed yet.
     void ensureSubPages();
+    // Builds at once the tabs' pages not built yet; those not themed yet take their theme in the
+    // turns that follow, or at once when shown before.
+    void ensureSubPagesBuilt();
     // Every tab's page is built and themed.
     bool subPagesReady() const;
 
@@ -229,6 +232,8 @@ private:
     // Builds the next page not built yet, or themes the next one waiting for its theme; false when
     // every page is built and themed.
     bool subPageStep();
+    // Builds the next page not built yet, which then waits for its theme; false when all are built.
+    bool buildNextSubPage();
     void nextSubPageTurn();
     void applySubPagesTheme();
     // Profile, sleep-time and magnetic-switch helpers follow the current device and profile.
