@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 std::atomic<FirmwareUpgradeDriver *> FirmwareUpgradeDriver::s_relay{nullptr};
 
 namespace {
@@ -99,6 +101,13 @@ bool FirmwareUpgradeDriver::findWaitingUpgrade()
         return false;
     const QString path = waitingDevicePath(upgrade);
     if (path.isEmpty()) {
+        // Noted but never sent away (the program ended before the enter report), or back on its own.
+        if (recordedKeyboardListed(upgrade)) {
+            qDebug().noquote() << "Firmware upgrade of" << upgrade.model << "is over: the keyboard is listed;"
+                               << m_record.path() << "removed";
+            m_record.remove();
+            return false;
+        }
         qDebug().noquote() << "Firmware upgrade of" << upgrade.model << "under way, but no keyboard waits for it";
         return false;
     }
@@ -116,6 +125,16 @@ bool FirmwareUpgradeDriver::findWaitingUpgrade()
     m_waitingDevice = device;
     qDebug().noquote() << "Firmware upgrade of" << upgrade.model << "waits at" << path << "for its firmware";
     return true;
+}
+
+bool FirmwareUpgradeDriver::recordedKeyboardListed(const UpgradeUnderWay &upgrade) const
+{
+    const QMap<QString, hidStructInfoAll> devices =
+        m_sources.hidInfoMap ? m_sources.hidInfoMap() : QMap<QString, hidStructInfoAll>();
+    return std::any_of(devices.cbegin(), devices.cend(), [&](const hidStructInfoAll &device) {
+        return FirmwareImageRules::deviceText(device.hidName) == upgrade.model.toLatin1()
+               && (device.usbOrDongle != 0) == (upgrade.usbOrDongle != 0);
+    });
 }
 
 QString FirmwareUpgradeDriver::waitingDevicePath(const UpgradeUnderWay &upgrade) const

@@ -87,6 +87,8 @@ private:
     // The upgraded keyboard is listed as a keyboard: at its own path, or as a new device of its model
     // and connection.
     bool upgradedKeyboardListed() const;
+    // The noted upgrade's model is listed as a keyboard on the noted connection.
+    bool recordedKeyboardListed(const UpgradeUnderWay &upgrade) const;
     void releaseUpgrade();
     // Opens the first bootloader that opens and starts an attempt on it; false when none did.
     bool openBootloaderHid();

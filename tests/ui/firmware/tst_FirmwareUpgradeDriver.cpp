@@ -560,11 +560,14 @@ void TestFirmwareUpgradeDriver::waitingKeyboardIsOfferedOnlyWithItsRecord_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("recorded");
     QTest::addColumn<bool>("waiting");
-    QTest::newRow("bootloader with its record") << "Aster104" << true << true;
-    QTest::newRow("bootloader without a record") << "Aster104" << false << true;
-    QTest::newRow("record, keyboard not waiting") << "Aster104" << true << false;
-    QTest::newRow("drive with its record") << "Quartz68HE" << true << true;
-    QTest::newRow("drive without a record") << "Quartz68HE" << false << true;
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("bootloader with its record") << "Aster104" << true << true << false;
+    QTest::newRow("bootloader without a record") << "Aster104" << false << true << false;
+    QTest::newRow("record, keyboard not waiting") << "Aster104" << true << false << false;
+    // The program ended after noting the upgrade and before sending the keyboard away.
+    QTest::newRow("record, keyboard listed as a keyboard") << "Aster104" << true << false << true;
+    QTest::newRow("drive with its record") << "Quartz68HE" << true << true << false;
+    QTest::newRow("drive without a record") << "Quartz68HE" << false << true << false;
 }
 
 // At start, a keyboard waiting in its bootloader or drive is offered only when an upgrade of its
@@ -574,6 +577,7 @@ void TestFirmwareUpgradeDriver::waitingKeyboardIsOfferedOnlyWithItsRecord()
     QFETCH(QString, model);
     QFETCH(bool, recorded);
     QFETCH(bool, waiting);
+    QFETCH(bool, listed);
     initVorlanResources();
     SimServerFixture sim;
     QVERIFY(sim.isRunning());
@@ -588,6 +592,8 @@ void TestFirmwareUpgradeDriver::waitingKeyboardIsOfferedOnlyWithItsRecord()
         }
     }
     m_devices.clear();
+    if (listed)
+        m_devices.insert("p1", device("p1", model, "V1.00.10"));
     m_versionChanged = false;
     auto driver = makeDriver(FakeLibrary::calls(), ":/images/UpdateFirmwareFile/");
     QString error;
@@ -596,7 +602,7 @@ void TestFirmwareUpgradeDriver::waitingKeyboardIsOfferedOnlyWithItsRecord()
 
     driver->onHaveCheckUpgradeFirmwareNUC();
     QCOMPARE(driver->checkUpgradeDeviceList(true), recorded && waiting);
-    QCOMPARE(QFile::exists(driver->upgradeRecord().path()), recorded);
+    QCOMPARE(QFile::exists(driver->upgradeRecord().path()), recorded && !listed);
     if (!recorded || !waiting)
         return;
     QCOMPARE(driver->upgradeDialog()->rows().size(), 1);
