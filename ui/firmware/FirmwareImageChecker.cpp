@@ -138,15 +138,6 @@ int FirmwareImageChecker::loadUfw(const QString &file, QByteArray *product, QByt
     return JL_OK;
 }
 
-bool FirmwareImageChecker::loadUfwImage(const QString &model, bool receiver) const
-{
-    const FirmwareImageRow *row = ModelCatalog::findFirmwareImage(model.toStdString());
-    if (!row || row->kind != FirmwareImageKind::ImageUfw || !m_calls.canReadImage())
-        return false;
-    const ExtractedFirmwareImage image(m_imageFolder, imageName(row->kind, model, receiver));
-    return !image.path().isEmpty() && loadUfwFile(image.path(), model) == JL_OK;
-}
-
 int FirmwareImageChecker::loadUfwFile(const QString &file, const QString &model) const
 {
     if (!m_calls.canReadImage())

@@ -16,11 +16,9 @@ public:
 
     // True when the device is offered; version then holds the image's version text.
     bool checkFirmwareImage(const hidStructInfoAll &device, QString *version) const;
-    // Loads the ".ufw" image of a model and connection into the upgrade library, so an upgrade
-    // flashes that image; false when it is missing, does not load or names another product.
-    bool loadUfwImage(const QString &model, bool receiver) const;
-    // Loads a ".ufw" file of the model into the upgrade library: the library's result, JL_ERR_PRODUCT
-    // when it names another product, or -1 when it cannot be read.
+    // Loads a ".ufw" file of the model into the upgrade library, so an upgrade flashes that image:
+    // the library's result, JL_ERR_PRODUCT when it names another product, or -1 when it cannot be
+    // read.
     int loadUfwFile(const QString &file, const QString &model) const;
     // The version text of the model's built-in image; empty when it cannot be read.
     QString imageVersion(const QString &model, bool receiver) const;

@@ -2,6 +2,7 @@
 
 #include "tests/ui/firmware/FirmwareFixtures.h"
 #include "ui/mainwidget/devicePage/devices/DeviceSdkStartup.h"
+#include "upgradelib/JlUpgradeApi.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -150,8 +151,9 @@ void TestFirmwareImageChecker::absentLibraryEntryIsNeverCalled()
     const FirmwareImageChecker checker(calls, folder.path() + "/");
     QString version;
     QVERIFY(!checker.checkFirmwareImage(device("p", "Quartz68HE", "V100"), &version));
-    QVERIFY(!checker.loadUfwImage("Quartz68HE", false));
-    QVERIFY(FirmwareImageChecker(m_calls, folder.path() + "/").loadUfwImage("Quartz68HE", false));
+    const QString image = folder.path() + "/Quartz68HE.ufw";
+    QVERIFY(checker.loadUfwFile(image, "Quartz68HE") != JL_OK);
+    QCOMPARE(FirmwareImageChecker(m_calls, folder.path() + "/").loadUfwFile(image, "Quartz68HE"), int(JL_OK));
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareImageChecker)

@@ -180,12 +180,6 @@ void DDevicePage::nextSubPageTurn()
         m_subPageTurn->start();
 }
 
-void DDevicePage::ensureSubPages()
-{
-    while (subPageStep()) {
-    }
-}
-
 void DDevicePage::ensureSubPagesBuilt()
 {
     // Theming is the long part: the pages not themed yet take their theme in the turns that follow,

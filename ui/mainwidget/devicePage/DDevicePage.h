@@ -47,7 +47,7 @@ class DDevicePage : public QWidget
 
 public:
     // Later: the tabs' pages, hidden until a keyboard is current, are built by
-    // buildSubPagesInTurns() or ensureSubPages(), so that the window shows without them.
+    // buildSubPagesInTurns() or ensureSubPagesBuilt(), so that the window shows without them.
     enum class SubPages { Now, Later };
     explicit DDevicePage(QWidget *parent = nullptr, SubPages subPages = SubPages::Now);
     ~DDevicePage() override;
@@ -56,8 +56,6 @@ public:
     // (each page's build, then its theme), the key tab's first: no turn is long. A page shown before
     // its theme's turn takes it at once.
     void buildSubPagesInTurns();
-    // Builds and themes at once the tabs' pages not built or themed yet.
-    void ensureSubPages();
     // Builds at once the tabs' pages not built yet; those not themed yet take their theme in the
     // turns that follow, or at once when shown before.
     void ensureSubPagesBuilt();
